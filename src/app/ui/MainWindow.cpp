@@ -1,0 +1,8 @@
+#include "app/ui/MainWindow.h"
+
+int MainWindow::run(QApplication& app)
+{
+    MainWindow w;
+    w.show();
+    return app.exec();
+}

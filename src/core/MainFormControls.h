@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/Controls.h"
+#include "core/DeviceTables.h"
+
+#include <QList>
+#include <array>
+
+// Every control of the main window whose state the program reads or sets, named as the controls are.
+struct MainFormControls {
+    QString caption; // window caption
+
+    // Menus
+    QList<MenuItem> mRZrl{MenuItem{QStringLiteral("ZRL640"), true, true, true}}; // raster items
+    MenuItem mDevMain{QString(), false, false, true};
+    std::array<MenuItem, 2> mDevKSW{MenuItem{QStringLiteral("KSW410"), true}, MenuItem{QStringLiteral("KSW418")}};
+    std::array<MenuItem, 3> mLng{MenuItem{QStringLiteral("&Deutsch")}, MenuItem{QStringLiteral("&English")},
+                                 MenuItem{QStringLiteral("&Czech"), false, false, false}};
+    MenuItem mPrint2;
+
+    // Tab strip and pages
+    Control tbMode = [] {
+        Control c;
+        c.enabled = false;
+        c.visible = false;
+        return c;
+    }();
+    int tbModeIndex = 0; // 0 Standard, 1 Expert
+    Control picStd;
+    Control picExp = hiddenControl<Control>();
+
+    // Standard page: inputs
+    std::array<ListControl, device::InputCount> cbxSat;
+    std::array<ListControl, device::InputCount> cbxSatBd;
+    std::array<ListControl, device::InputCount> cbxDiseqc;
+
+    // Standard page: assignment row in frSettings
+    ListControl cbxLnbSel;
+    TextControl txtInFreq;
+    ListControl cbxInFreq = hiddenControl<ListControl>();
+    ListControl cbxUCh;
+    Control cmdAdd;
+    Control cmdRemove;
+    Control cmdCreate;
+
+    // Standard page: working mode
+    ListControl cbxCfg;
+    ScrollControl vscrCfg;
+    PictureControl picCfg;
+
+    // Standard page: channel list
+    TextControl Rtb;
+    TextControl txtPrgInf = hiddenControl<TextControl>();
+
+    // Expert page
+    ListControl cbxExpLnb;
+    ListControl cbxExpPol;
+    ListControl cbxExpDiseqc;
+    ListControl cbxExpInAgc;
+    ListControl cbxExpOutAgc;
+    ListControl cbxExpOutPga;
+    TextControl txtExpInFreq;
+    TextControl txtExpOutFreq;
+    CheckControl ckExpTPen;
+    std::array<CheckControl, 2> optF;
+    TextControl txtExpRS;
+    TextControl lblExpTPNo;
+    TextControl txtExpOvw;
+};

@@ -1,0 +1,10 @@
+#include "platform/Clock.h"
+
+#include <QTime>
+
+double SystemClock::secondsSinceMidnight() const
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+QDate SystemClock::today() const { return QDate::currentDate(); }

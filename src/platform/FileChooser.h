@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Open and save dialogs go through this seam.
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    QString filter;     // Qt filter text, e.g. "HEX-Files (*.hex);;All Files (*.*)"
+    QString folder;     // initial folder; empty = current directory
+    QString fileName;   // proposed file name
+    QString defaultSuffix;
+};
+
+class FileChooser
+{
+public:
+    virtual ~FileChooser() = default;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> choose(const FileDialogRequest& request) = 0;
+};

@@ -1,0 +1,37 @@
+#include "platform/Prompter.h"
+
+QString toString(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::None: return QStringLiteral("none");
+    case BoxIcon::Information: return QStringLiteral("information");
+    case BoxIcon::Question: return QStringLiteral("question");
+    case BoxIcon::Exclamation: return QStringLiteral("exclamation");
+    case BoxIcon::Critical: return QStringLiteral("critical");
+    }
+    return {};
+}
+
+QString toString(BoxButtons buttons)
+{
+    switch (buttons) {
+    case BoxButtons::Ok: return QStringLiteral("OK");
+    case BoxButtons::OkCancel: return QStringLiteral("OK/Cancel");
+    case BoxButtons::YesNo: return QStringLiteral("Yes/No");
+    case BoxButtons::YesNoCancel: return QStringLiteral("Yes/No/Cancel");
+    case BoxButtons::RetryCancel: return QStringLiteral("Retry/Cancel");
+    }
+    return {};
+}
+
+QString toString(BoxAnswer answer)
+{
+    switch (answer) {
+    case BoxAnswer::Ok: return QStringLiteral("OK");
+    case BoxAnswer::Cancel: return QStringLiteral("Cancel");
+    case BoxAnswer::Yes: return QStringLiteral("Yes");
+    case BoxAnswer::No: return QStringLiteral("No");
+    case BoxAnswer::Retry: return QStringLiteral("Retry");
+    }
+    return {};
+}

@@ -1,0 +1,49 @@
+#include "support/TestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+bool copyTree(const QString& from, const QString& to)
+{
+    QDir src(from);
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + '/' + fi.fileName();
+        if (fi.isDir()) {
+            if (!copyTree(fi.filePath(), target))
+                return false;
+        } else if (!QFile::copy(fi.filePath(), target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString testDataPath(const QString& name) { return QStringLiteral(KSW_TEST_DATA) + '/' + name; }
+
+TestApp::TestApp(Data data)
+{
+    if (data == Data::Installation)
+        copyTree(QStringLiteral(KSW_INSTALL_DATA), m_app.path());
+    session = std::make_unique<Session>(m_app.path(), m_temp.path(), prompter, chooser, clock);
+}
+
+void TestApp::addFixture(const QString& fixture, const QString& target)
+{
+    const QString dest = appPath(target);
+    QDir().mkpath(QFileInfo(dest).absolutePath());
+    QFile::remove(dest);
+    QFile::copy(testDataPath(fixture), dest);
+    QFile::setPermissions(dest, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestApp::writeFile(const QString& relative, const QByteArray& bytes)
+{
+    const QString dest = appPath(relative);
+    QDir().mkpath(QFileInfo(dest).absolutePath());
+    QFile f(dest);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
