@@ -1,0 +1,79 @@
+#include "core/Numbers.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace numbers {
+
+double numberOfText(const QString& text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (QChar ch : text) {
+        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n'))
+            continue;
+        s.push_back(ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '\x7f');
+    }
+    std::size_t i = 0;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        num.push_back(s[i++]);
+    bool digits = false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        num.push_back(s[i++]);
+        digits = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        num.push_back(s[i++]);
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+            num.push_back(s[i++]);
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            exp.push_back(s[j++]);
+        bool expDigits = false;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+            exp.push_back(s[j++]);
+            expDigits = true;
+        }
+        if (expDigits)
+            num += exp;
+    }
+    const double v = std::strtod(num.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double numberWithoutCommas(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(','));
+    return numberOfText(t);
+}
+
+long long roundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
+
+int NormaliseToIf(double f)
+{
+    if (f > 0 && f < 950)
+        f *= 1000;
+    if (f >= 950 && f <= 2150) {
+        // already an IF
+    } else if (f >= 10700 && f <= 11700) {
+        f -= 9750;
+    } else if (f > 11700 && f <= 12750) {
+        f -= 10600;
+    } else {
+        return 0;
+    }
+    return static_cast<int>(roundHalfEven(f));
+}
+
+} // namespace numbers
