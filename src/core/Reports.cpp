@@ -1,15 +1,63 @@
 #include "core/Reports.h"
 
-// Placeholder until the reports land.
+#include "core/DeviceTables.h"
+#include "core/MessageCatalogue.h"
+#include "core/Session.h"
+
 namespace reports {
-QString applicationTitle() { return QStringLiteral("KSW410_Duvizivire"); }
-QString windowCaption(const Session&) { return QString(); }
-void ShowInformation(Session&, const QString&, const QString&) {}
-BoxAnswer AskQuestion(Session&, const QString&, const QString&, BoxIcon, BoxButtons, BoxAnswer defaultAnswer)
-{
-    return defaultAnswer;
+
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
 }
-void ShowCritical(Session&, const QString&) {}
-void ShowSystemError(Session&, const AppError&) {}
-void ShowFileError(Session&, const AppError&, int) {}
+
+QString applicationTitle() { return device::ApplicationTitle; }
+
+QString windowCaption(const Session& session) { return session.form.caption; }
+
+void ShowInformation(Session& session, const QString& text, const QString& title)
+{
+    session.prompter->show(MessageBoxRequest{title, text, BoxIcon::Information, BoxButtons::Ok, BoxAnswer::Ok});
+}
+
+BoxAnswer AskQuestion(Session& session, const QString& text, const QString& title, BoxIcon icon,
+                      BoxButtons buttons, BoxAnswer defaultAnswer)
+{
+    return session.prompter->show(MessageBoxRequest{title, text, icon, buttons, defaultAnswer});
+}
+
+void ShowCritical(Session& session, const QString& text)
+{
+    session.prompter->show(
+        MessageBoxRequest{applicationTitle(), text, BoxIcon::Critical, BoxButtons::Ok, BoxAnswer::Ok});
+}
+
+void ShowSystemError(Session& session, const AppError& error)
+{
+    ShowCritical(session, QStringLiteral("Systemerror:  ") + QString::number(error.number) + CrLf +
+                              error.description + CrLf + error.source);
+}
+
+void ShowFileError(Session& session, const AppError& error, int cancelMessage)
+{
+    if (error.number == ErrNo::DialogCancelled) {
+        session.dialogCancelled = true;
+        return;
+    }
+    const QString title = windowCaption(session) + GetMessageText(session, 3027);
+    const QString errorIn = GetMessageText(session, 3026);
+    MessageBoxRequest box;
+    box.title = title;
+    box.buttons = BoxButtons::Ok;
+    if (error.number >= 1001 && error.number <= 9999) {
+        box.icon = BoxIcon::Critical;
+        box.text = QStringLiteral("System Error:  ") + QString::number(error.number) + errorIn + error.source +
+                   CrLf + error.description;
+    } else {
+        box.icon = BoxIcon::Information;
+        box.text = QString::number(error.number) + errorIn + error.source + CrLf + error.description + CrLf +
+                   GetMessageText(session, cancelMessage);
+    }
+    session.prompter->show(box);
+}
+
 } // namespace reports
