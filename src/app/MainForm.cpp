@@ -1,24 +1,187 @@
 #include "app/MainForm.h"
 
+#include "app/HardwareConfig.h"
+#include "app/Shell.h"
+#include "core/DeviceTables.h"
+#include "core/FileSystem.h"
+#include "core/Reports.h"
 #include "core/Session.h"
+#include "plan/ChannelStore.h"
+#include "plan/StandardPage.h"
+#include "plan/WorkingModes.h"
+#include "raster/RasterSelection.h"
+#include "satellites/SatelliteStartup.h"
+
+#include <QFile>
 
 MainForm::MainForm(Session& session) : m_s(session) {}
 
-void MainForm::Form_Load() {}
-void MainForm::Form_Activate() {}
-void MainForm::closeBox() {}
-void MainForm::mEnd_Click() {}
-void MainForm::mRZrl_Click(int) {}
-void MainForm::mDevKSW_Click(int) {}
-void MainForm::cbxSat_Click(int) {}
-void MainForm::cbxSatBd_Click(int) {}
-void MainForm::cbxDiseqc_Click(int) {}
-void MainForm::cbxLnbSel_Click() {}
-void MainForm::cbxUCh_Click() {}
-void MainForm::cmdAdd_Click() {}
-void MainForm::cmdRemove_Click() {}
+namespace {
+
+void selectList(ListControl& list, int index) { list.index = index < list.count() ? index : -1; }
+
+void fillExpertLists(Session& s)
+{
+    MainFormControls& f = s.form;
+    f.cbxExpInAgc.items = device::levelTexts();
+    selectList(f.cbxExpInAgc, 0);
+    f.cbxExpOutAgc.items = device::levelTexts();
+    selectList(f.cbxExpOutAgc, device::DefaultOutputAgc);
+    f.cbxExpOutPga.items = device::amplifierStepTexts();
+    selectList(f.cbxExpOutPga, device::DefaultAmplifierStep);
+}
+
+} // namespace
+
+void MainForm::Form_Load()
+{
+    Session& s = m_s;
+    MainFormControls& f = s.form;
+    if (s.DeviceName.isEmpty()) {
+        s.DeviceName = device::DeviceKsw410;
+        s.DataFileName = device::DataFileKsw410;
+    }
+    // The Device menu only shows with a build-time device selection, which this build has not.
+    f.mDevMain.visible = false;
+    s.startupRasterName = s.DeviceName;
+    s.setupDone = false;
+    raster::BuildRasterMenu(s);
+
+    shell::MakePictureMenus(s);
+    shell::SetMenuColours(s);
+
+    f.mPrint2.enabled = true;
+    f.caption = s.DeviceName;
+    f.tbModeIndex = 0;
+
+    const AppError storeError = store::ResetStore(s);
+    if (storeError) {
+        reports::ShowSystemError(s, storeError);
+        throw ProgramEnd{1};
+    }
+    raster::LoadRaster(s, s.CurrentRasterIndex);
+
+    satellites::BuildSatelliteList(s);
+
+    for (int i = 0; i < device::InputCount; ++i) {
+        f.cbxSat[i].items = s.SatelliteList;
+        f.cbxSatBd[i].items = device::bandNames();
+        f.cbxDiseqc[i].items = device::diseqcNames();
+        standard::selectSatellite(s, i, 0);
+        standard::selectBand(s, i, 0);
+        if (i == 0) {
+            f.cbxExpDiseqc.items = device::diseqcNames();
+            selectList(f.cbxExpDiseqc, 0);
+        }
+        standard::selectDiseqc(s, i, 0);
+    }
+
+    f.cbxLnbSel.items = device::lnbNames();
+    f.cbxLnbSel.index = 0;
+    standard::cbxLnbSel_Click(s);
+    f.cbxExpLnb.items = device::expertLnbNames();
+    selectList(f.cbxExpLnb, 0);
+    f.cbxExpPol.clear();
+    f.cbxExpPol.items = device::bandNames();
+    selectList(f.cbxExpPol, 0);
+
+    satellites::LoadSatelliteBands(s, 0);
+
+    f.cbxUCh.items.clear();
+    for (int i = 0; i < device::ChannelCount; ++i) {
+        QString text = s.raster[i].frequencyText;
+        text.remove(QLatin1Char(','));
+        f.cbxUCh.items << QStringLiteral("Ch ") + QString::number(i + 1) + QStringLiteral(" (") + text +
+                              QStringLiteral(")");
+    }
+    standard::selectOutputChannel(s, 0);
+
+    fillExpertLists(s);
+
+    raster::SelectRaster(s, s.DefaultRasterIndex);
+    hwcfg::ReadHardwareDefaults(s);
+    s.WorkingModeCount = 3;
+    shell::ReadStoredSettings(s);
+
+    f.vscrCfg.minimum = 0;
+    f.vscrCfg.maximum = s.WorkingModeCount - 1;
+    modes::setScrollValue(s, 0);
+    f.cbxCfg.index = f.cbxCfg.count() > 0 ? 0 : -1;
+    modes::cbxCfg_Click(s);
+    modes::ShowModePicture(s, device::workingModePicture(0));
+
+    f.picStd.visible = true;
+}
+
+void MainForm::Form_Activate()
+{
+    Session& s = m_s;
+    if (s.dialogCancelled) {
+        s.dialogCancelled = false;
+        return;
+    }
+    if (s.setupDone)
+        return;
+    for (auto& list : s.form.cbxDiseqc)
+        list.enabled = true;
+    s.form.tbMode.visible = true;
+    s.form.tbMode.enabled = true;
+    if (s.DeviceName == device::DeviceKsw418)
+        s.userBandCapable = true;
+    s.WorkingModeCount = device::WorkingModeTotal;
+    s.form.vscrCfg.maximum = device::WorkingModeTotal - 1;
+    modes::FillWorkingModeList(s);
+    s.setupDone = true;
+}
+
+void MainForm::closeBox()
+{
+    shell::CloseAllHelp(m_s);
+    satellites::ClearBandStore(m_s);
+    fs::DeleteChannelListFile(m_s);
+}
+
+void MainForm::mEnd_Click()
+{
+    satellites::ClearBandStore(m_s);
+    throw ProgramEnd{0};
+}
+
+void MainForm::mRZrl_Click(int k) { raster::SelectRaster(m_s, k); }
+
+void MainForm::mDevKSW_Click(int index)
+{
+    Session& s = m_s;
+    if (index < 0 || index > 1)
+        return;
+    if (index == s.DeviceIndex) {
+        s.form.mDevKSW[index].checked = true;
+        return;
+    }
+    s.DeviceIndex = index;
+    for (int i = 0; i < 2; ++i)
+        s.form.mDevKSW[i].checked = (i == index);
+    if (index == 0) {
+        s.DeviceName = device::DeviceKsw410;
+        s.DataFileName = device::DataFileKsw410;
+        s.userBandCapable = false;
+    } else {
+        s.DeviceName.clear();
+        s.DataFileName.clear();
+        s.userBandCapable = true;
+    }
+    shell::ApplyLanguage(s);
+}
+
+void MainForm::cbxSat_Click(int i) { standard::cbxSat_Click(m_s, i); }
+void MainForm::cbxSatBd_Click(int i) { standard::cbxSatBd_Click(m_s, i); }
+void MainForm::cbxDiseqc_Click(int i) { standard::cbxDiseqc_Click(m_s, i); }
+void MainForm::cbxLnbSel_Click() { standard::cbxLnbSel_Click(m_s); }
+void MainForm::cbxUCh_Click() { standard::cbxUCh_Click(m_s); }
+void MainForm::cmdAdd_Click() { standard::cmdAdd_Click(m_s); }
+void MainForm::cmdRemove_Click() { standard::cmdRemove_Click(m_s); }
 void MainForm::cmdCreate_Click() {}
-void MainForm::txtInFreq_Enter() {}
-void MainForm::cbxCfg_Click() {}
-void MainForm::vscrCfg_Change() {}
+void MainForm::txtInFreq_Enter() { standard::cmdAdd_Click(m_s); }
+void MainForm::cbxCfg_Click() { modes::cbxCfg_Click(m_s); }
+void MainForm::vscrCfg_Change() { modes::vscrCfg_Change(m_s); }
 void MainForm::tbMode_Click() {}

@@ -27,6 +27,8 @@ struct ListControl : Control {
 
 struct TextControl : Control {
     QString text;
+    int selStart = 0;
+    int selLength = 0;
 };
 
 struct CheckControl : Control {

@@ -9,6 +9,7 @@
 // Every control of the main window whose state the program reads or sets, named as the controls are.
 struct MainFormControls {
     QString caption; // window caption
+    QString focus;   // name of the control that has the focus, when the program set it
 
     // Menus
     QList<MenuItem> mRZrl{MenuItem{QStringLiteral("ZRL640"), true, true, true}}; // raster items

@@ -1,0 +1,84 @@
+#include "app/HardwareConfig.h"
+
+#include "core/FieldReader.h"
+#include "core/FileSystem.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+
+#include <QFile>
+#include <limits>
+
+namespace hwcfg {
+
+namespace {
+
+const QString kSource = QStringLiteral("GetHWSettings");
+const QString kNotFound = QStringLiteral("Config-File not found.\r\nProgramm will be terminated.");
+
+AppError badLine(int lineNumber)
+{
+    return AppError{13, kSource, QStringLiteral("Type mismatch in line %1").arg(lineNumber)};
+}
+
+bool readInt(const QStringList& f, int i, qint64 min, qint64 max, qint64* v)
+{
+    return i < f.size() && fields::toInteger(f.at(i), min, max, v);
+}
+
+} // namespace
+
+AppError parse(const QByteArray& bytes, QList<HardwareDefaultRow>* rows)
+{
+    rows->clear();
+    rows->append(HardwareDefaultRow{});
+    const QStringList lines = fields::splitLines(bytes);
+    if (lines.isEmpty())
+        return AppError{ErrNo::InputPastEnd, kSource, QStringLiteral("Input past end of file")};
+    qint64 v = 0;
+    const QStringList first = fields::splitFields(lines.first());
+    if (first.size() < 2 || !readInt(first, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &v))
+        return badLine(1);
+    for (int ln = 1; ln < lines.size(); ++ln) {
+        if (lines.at(ln).trimmed().isEmpty())
+            continue;
+        const QStringList f = fields::splitFields(lines.at(ln));
+        HardwareDefaultRow& row = rows->last();
+        qint64 spare = 0, in = 0, out = 0, step = 0;
+        if (f.size() < 5 || !readInt(f, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &spare) ||
+            !readInt(f, 2, -32768, 32767, &in) || !readInt(f, 3, -32768, 32767, &out) ||
+            !readInt(f, 4, -32768, 32767, &step))
+            return badLine(ln + 1);
+        row.label = f.at(0);
+        row.spare = static_cast<int32_t>(spare);
+        row.inputAgc = static_cast<int16_t>(in);
+        row.outputAgc = static_cast<int16_t>(out);
+        row.amplifierStep = static_cast<int16_t>(step);
+        rows->append(HardwareDefaultRow{});
+    }
+    return AppError{};
+}
+
+void ReadHardwareDefaults(Session& session)
+{
+    const QString path = session.appPath(QStringLiteral("HW.cfg"));
+    if (!fs::FileExists(path)) {
+        reports::ShowCritical(session, kNotFound);
+        throw ProgramEnd{1};
+    }
+    QFile f(path);
+    AppError err;
+    QList<HardwareDefaultRow> rows;
+    if (!f.open(QIODevice::ReadOnly))
+        err = AppError{ErrNo::PermissionDenied, kSource, f.errorString()};
+    else
+        err = parse(f.readAll(), &rows);
+    if (err) {
+        reports::ShowCritical(session, QStringLiteral("Error Number: ") + QStringLiteral("2027") +
+                                           QStringLiteral("\r\n") + QStringLiteral("Source:  ") + kSource +
+                                           QStringLiteral("\r\n") + kNotFound);
+        throw ProgramEnd{1};
+    }
+    session.HardwareDefaults = rows;
+}
+
+} // namespace hwcfg

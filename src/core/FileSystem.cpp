@@ -1,0 +1,87 @@
+#include "core/FileSystem.h"
+
+#include "core/Session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace fs {
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo fi(path);
+    const QString name = fi.fileName();
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
+        return fi.exists();
+    const QDir dir = fi.dir();
+    if (!dir.exists())
+        return false;
+    return !dir.entryList({name}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
+}
+
+QString TempFolder()
+{
+    QString t = QDir::tempPath();
+    if (t.isEmpty())
+        return QString();
+    if (!t.endsWith(QLatin1Char('/')))
+        t += QLatin1Char('/');
+    return t;
+}
+
+void DeleteChannelListFile(Session& session)
+{
+    const QString path = session.tempPath(QStringLiteral("tmpstream.txt"));
+    if (QFileInfo::exists(path))
+        QFile::remove(path); // nothing keeps the file open between operations; other failures are ignored
+    QCoreApplication::processEvents();
+}
+
+QStringList listFolder(const QString& folder, const QString& pattern)
+{
+    QDir dir(folder);
+    QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::NoSort);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+int errorNumber(int fileError, bool exists)
+{
+    switch (fileError) {
+    case QFileDevice::NoError: return 0;
+    case QFileDevice::OpenError: return exists ? ErrNo::PermissionDenied : ErrNo::PathNotFound;
+    case QFileDevice::PermissionsError: return ErrNo::PermissionDenied;
+    case QFileDevice::ReadError: return ErrNo::InputPastEnd;
+    case QFileDevice::WriteError: return ErrNo::DeviceIo;
+    case QFileDevice::ResourceError: return ErrNo::DiskFull;
+    default: return ErrNo::PathFileAccess;
+    }
+}
+
+AppError saveFile(const QString& path, const QByteArray& bytes, const QString& source)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        return AppError{errorNumber(f.error(), QFileInfo::exists(path)), source, f.errorString()};
+    }
+    if (f.write(bytes) != bytes.size()) {
+        const AppError e{errorNumber(f.error(), true), source, f.errorString()};
+        f.cancelWriting();
+        return e;
+    }
+    if (!f.commit())
+        return AppError{errorNumber(f.error(), true), source, f.errorString()};
+    return AppError{};
+}
+
+} // namespace fs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/AppError.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Session;
+
+// File-system helpers shared by every part of the program.
+namespace fs {
+
+// True when a listing of `path` (files and folders; '*' and '?' allowed in the last element)
+// yields at least one name. False for an empty path or any error while listing.
+bool FileExists(const QString& path);
+
+// The system's temporary folder with its trailing separator; empty when the system gives none.
+QString TempFolder();
+
+// Deletes <TEMP>tmpstream.txt, the channel list text, if it exists. Failures are ignored.
+void DeleteChannelListFile(Session& session);
+
+// Names in `folder` matching `pattern`, sorted by name without regard to case.
+QStringList listFolder(const QString& folder, const QString& pattern);
+
+// Writes `bytes` to `path` through a save file: the old file stays intact until the new one is
+// complete, and a failure leaves no partial file.
+AppError saveFile(const QString& path, const QByteArray& bytes, const QString& source);
+
+// Maps a QFileDevice error to the classic runtime error number.
+int errorNumber(int fileError, bool exists);
+
+} // namespace fs

@@ -1,0 +1,257 @@
+#include "plan/ChannelList.h"
+
+#include "core/Cp1252.h"
+#include "core/DeviceTables.h"
+#include "core/FileSystem.h"
+#include "core/MessageCatalogue.h"
+#include "core/Numbers.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "plan/ChannelStore.h"
+#include "plan/StandardPage.h"
+#include "raster/RasterSelection.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace channellist {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Tab = QStringLiteral("\t");
+const QString kChangedByHand = QStringLiteral("   ***");
+
+QString userBandSuffix(int mode)
+{
+    if (mode == 3 || mode == 5)
+        return QStringLiteral("MHz - SAT-A --");
+    if (mode == 4 || mode == 6)
+        return QStringLiteral("MHz - SAT-B --");
+    return QString();
+}
+
+QString satelliteFilePath(const Session& s, const QString& name)
+{
+    return s.appPath(QStringLiteral("Channellists/") + name + QStringLiteral(".txt"));
+}
+
+QString frequencyKey(const QByteArray& line)
+{
+    QString key;
+    for (int i = 0; i < 6 && i < line.size(); ++i) {
+        if (line[i] >= '0' && line[i] <= '9')
+            key.append(QLatin1Char(line[i]));
+    }
+    return key;
+}
+
+} // namespace
+
+QString headerText(Session& s)
+{
+    const QString dashes(77, QLatin1Char('-'));
+    return GetMessageText(s, 3111) + s.FileInformation + CrLf + GetMessageText(s, 3113) +
+           raster::CurrentRasterName(s) + CrLf + dashes + CrLf + GetMessageText(s, 3110) + CrLf + dashes + CrLf + CrLf;
+}
+
+QString entryText(Session& s, int p)
+{
+    const RasterChannel& pos = s.raster.at(p);
+    const QString n = QString::number(p + 1);
+    QString f = pos.frequencyText;
+    f.remove(QLatin1Char(','));
+    const OutputChannel r = p + 1 <= device::ChannelCount ? s.outputChannels.at(p + 1) : OutputChannel{};
+    const QString head = QStringLiteral("Ch") + n + QStringLiteral(" (") + f + QStringLiteral("): ");
+    if (pos.kind == device::KindUserBand) {
+        const int F = numbers::NormaliseToIf(numbers::numberOfText(f));
+        return head + QStringLiteral("-- SatCR Transponder UserBand: ") + n + QStringLiteral("  Freq: ") +
+               QString::number(F) + userBandSuffix(s.form.cbxCfg.index) + CrLf;
+    }
+    if (r.ifFrequency <= 0 || r.lnb == 0)
+        return QStringLiteral("Ch") + n + QStringLiteral(": --") + CrLf;
+    const QString lnb = QStringLiteral("LNB") + QString::number(r.lnb) + QStringLiteral("   ");
+    if (r.satelliteIndex == 0) {
+        const int input = r.lnb - 1;
+        const QString S = input < device::InputCount ? s.form.cbxSat[input].text() : QString();
+        return head + lnb + S + Tab + QStringLiteral("(IF) ") + QString::number(r.ifFrequency) +
+               QStringLiteral(" MHz - ") + CrLf;
+    }
+    if (r.satelliteIndex == 1) {
+        return head + lnb + QStringLiteral("--user defined-- Transponder frequency ") +
+               QString::number(r.satFrequency) + QStringLiteral(" MHz --") + QStringLiteral("  ") +
+               device::BandName(r.bandIndex) + CrLf;
+    }
+    const QString satellite = r.satelliteIndex < s.SatelliteList.size() ? s.SatelliteList.at(r.satelliteIndex) : QString();
+    return head + lnb + LookUpTransponder(s, QString::number(r.satFrequency), satellite);
+}
+
+Writer::Writer(Session& s) : m_s(s)
+{
+    fs::DeleteChannelListFile(s);
+    m_text = headerText(s);
+}
+
+AppError Writer::writeEntry(int p)
+{
+    if (m_s.raster.at(p).channelNumber > store::RecordCount) {
+        return AppError{2029, QStringLiteral("frmMain: function WriteRtfLine"),
+                        QStringLiteral("Input settings has been changed.\r\nUsed Transponders will be deleted.")};
+    }
+    m_text += entryText(m_s, p) + CrLf;
+    QCoreApplication::processEvents();
+    return AppError{};
+}
+
+void Writer::finish()
+{
+    QFile f(m_s.tempPath(QStringLiteral("tmpstream.txt")));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(cp1252::encode(m_text));
+    f.close();
+    QCoreApplication::processEvents();
+    QString shown = m_text;
+    shown.replace(CrLf, QStringLiteral("\n"));
+    m_s.form.Rtb.text = shown;
+    m_s.form.Rtb.selStart = 0;
+    m_s.form.Rtb.selLength = 0;
+}
+
+void RebuildChannelList(Session& s)
+{
+    Writer w(s);
+    for (int p = 0; p < device::ChannelCount; ++p) {
+        const AppError err = w.writeEntry(p);
+        if (err) {
+            w.finish();
+            reports::ShowSystemError(s, err);
+            return;
+        }
+    }
+    w.finish();
+}
+
+QByteArray ReadProgramLine(const QByteArray& bytes, int* pos)
+{
+    QByteArray line;
+    int tabs = 0;
+    int i = *pos;
+    for (; i < bytes.size() && bytes[i] != '\n'; ++i) {
+        if (bytes[i] == '\t' && ++tabs > 3)
+            continue;
+        line.append(bytes[i]);
+    }
+    *pos = i < bytes.size() ? i + 1 : i;
+    return line;
+}
+
+QString LookUpTransponder(Session& s, const QString& digits, const QString& satelliteName)
+{
+    if (satelliteName == QStringLiteral("user-defined"))
+        return QStringLiteral("--user defined-- Transponder frequency ") + digits + QStringLiteral(" MHz --");
+    QFile f(satelliteFilePath(s, satelliteName));
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    f.close();
+    int pos = 0;
+    while (pos < bytes.size()) {
+        int end = bytes.indexOf('\n', pos);
+        if (end < 0)
+            end = static_cast<int>(bytes.size());
+        const QByteArray line = bytes.mid(pos, end - pos);
+        pos = end + 1;
+        if (line.isEmpty() || line.startsWith('#') || line.startsWith('\t'))
+            continue;
+        if (frequencyKey(line) != digits)
+            continue;
+        QString result = satelliteName + Tab + cp1252::decode(line) + CrLf;
+        while (pos < bytes.size()) {
+            const QByteArray program = ReadProgramLine(bytes, &pos);
+            if (!program.startsWith('\t'))
+                break;
+            result += cp1252::decode(program) + CrLf;
+            if (program.size() <= 2)
+                break;
+        }
+        return result;
+    }
+    reports::ShowInformation(s, QStringLiteral("Frequency ") + digits + QStringLiteral(" MHz not found - retry!"),
+                             reports::windowCaption(s));
+    s.form.cbxInFreq.visible = false;
+    s.form.txtInFreq.visible = true;
+    s.form.txtInFreq.enabled = true;
+    s.form.focus = QStringLiteral("txtInFreq");
+    return QStringLiteral("--frequency ") + digits + QStringLiteral(" MHz not found--") + CrLf;
+}
+
+void SelectEntryAtCaret(const QString& text, int selStart, int selLength, int* newStart, int* newLength)
+{
+    const QString selected = text.mid(selStart, selLength);
+    if (selected.startsWith(QStringLiteral("Ch")) && selected.endsWith(QLatin1Char('\n'))) {
+        *newStart = selStart;
+        *newLength = selLength;
+        return;
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QList<int> starts;
+    int offset = 0;
+    for (const QString& l : lines) {
+        starts.append(offset);
+        offset += static_cast<int>(l.size()) + 1;
+    }
+    const int caret = selStart + selLength;
+    int caretLine = 0;
+    for (int i = 0; i < starts.size(); ++i) {
+        if (starts.at(i) <= caret)
+            caretLine = i;
+    }
+    int head = 0;
+    for (int i = caretLine; i >= 0; --i) {
+        if (lines.at(i).startsWith(QLatin1Char('C'))) {
+            head = i;
+            break;
+        }
+    }
+    int endPos = static_cast<int>(text.size());
+    for (int i = caretLine + 1; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QLatin1Char('C')) || lines.at(i).isEmpty()) {
+            endPos = starts.at(i);
+            break;
+        }
+    }
+    *newStart = starts.at(head);
+    *newLength = std::max(0, endPos - starts.at(head));
+}
+
+int positionOfSelection(const QString& selectedText)
+{
+    return static_cast<int>(numbers::numberOfText(selectedText.mid(2, 2))) - 1;
+}
+
+void DeleteLine(Session& s)
+{
+    TextControl& rtb = s.form.Rtb;
+    if (rtb.selLength <= 0) {
+        reports::ShowInformation(s, GetMessageText(s, 3021), reports::applicationTitle());
+        rtb.selStart = 0;
+        rtb.selLength = 0;
+    }
+    const int p = rtb.selLength > 0 ? positionOfSelection(rtb.text.mid(rtb.selStart, rtb.selLength)) : -1;
+    standard::selectOutputChannel(s, p);
+    if (p < 0)
+        return;
+    s.FileInformation = kChangedByHand;
+    if (p + 1 <= device::ChannelCount)
+        s.outputChannels[p + 1] = OutputChannel{};
+    RebuildChannelList(s);
+}
+
+void DeleteAll(Session& s)
+{
+    s.FileInformation = kChangedByHand;
+    store::ClearChannels(s);
+    RebuildChannelList(s);
+}
+
+} // namespace channellist

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/AppError.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Session;
+
+// The channel list: the textual view of the whole plan, written to <TEMP>tmpstream.txt and shown
+// read-only in the channel list box.
+namespace channellist {
+
+// Writes the list entry by entry; finish() writes the temporary file and loads it into the box.
+class Writer
+{
+public:
+    explicit Writer(Session& session); // deletes the previous file and writes the header lines
+    // Appends the entry of raster position p. Error 2029 when the position serves no channel record.
+    AppError writeEntry(int p);
+    void finish();
+    const QString& text() const { return m_text; }
+
+private:
+    Session& m_s;
+    QString m_text;
+};
+
+QString headerText(Session& session);
+// The entry of position p with its line end, as the list shows it (may look up the transponder).
+QString entryText(Session& session, int p);
+
+// Writes the whole list and shows it.
+void RebuildChannelList(Session& session);
+
+// The satellite list lines of the transponder with these frequency digits, ending in CR LF;
+// "--user defined-- ..." for the user-defined satellite, a not-found text (after its box) otherwise.
+QString LookUpTransponder(Session& session, const QString& frequencyDigits, const QString& satelliteName);
+
+// One line up to the next LF; the first three TABs are kept, later ones dropped.
+QByteArray ReadProgramLine(const QByteArray& bytes, int* pos);
+
+// The whole entry around the caret: returns the new selection start and length for a text with
+// "\n" line ends and the current selection.
+void SelectEntryAtCaret(const QString& text, int selStart, int selLength, int* newStart, int* newLength);
+// The raster position of a selected entry ("Ch" + digits); -1 when there is none.
+int positionOfSelection(const QString& selectedText);
+
+// The list's pop-up commands.
+void DeleteLine(Session& session);
+void DeleteAll(Session& session);
+
+} // namespace channellist

@@ -1,0 +1,180 @@
+#include "plan/ChannelStore.h"
+
+#include "core/DeviceTables.h"
+#include "core/FileSystem.h"
+#include "core/MessageCatalogue.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace store {
+
+namespace {
+
+bool validNumber(int n) { return n >= 1 && n <= RecordCount; }
+
+void recordNotAvailable(Session& session)
+{
+    reports::ShowInformation(session, GetMessageText(session, 3052), reports::applicationTitle());
+}
+
+template <class T> void put(QByteArray& out, int offset, T value)
+{
+    qToLittleEndian<T>(value, out.data() + offset);
+}
+
+template <class T> T get(const QByteArray& in, int offset) { return qFromLittleEndian<T>(in.constData() + offset); }
+
+} // namespace
+
+QString storePath(const Session& session) { return session.appPath(QStringLiteral("Data/PrjData.txt")); }
+
+QByteArray encodeRecord(const ChannelRecord& r)
+{
+    QByteArray out(ChannelRecord::Size, '\0');
+    put<qint16>(out, 0, r.reserved);
+    put<qint16>(out, 2, r.enabled);
+    put<qint16>(out, 4, r.lnb);
+    put<qint16>(out, 6, r.bandIndex);
+    put<qint16>(out, 8, r.diseqcIndex);
+    put<qint16>(out, 10, r.inputAgc);
+    put<qint16>(out, 12, r.inputAmplifier);
+    put<qint32>(out, 14, r.inputIf);
+    put<qint32>(out, 18, r.outputIf);
+    put<qint16>(out, 22, r.outputAgc);
+    put<qint16>(out, 24, r.amplifierStep);
+    put<qint16>(out, 26, r.kind);
+    return out;
+}
+
+ChannelRecord decodeRecord(const QByteArray& bytes)
+{
+    QByteArray in = bytes.left(ChannelRecord::Size);
+    in.append(QByteArray(ChannelRecord::Size - in.size(), '\0'));
+    ChannelRecord r;
+    r.reserved = get<qint16>(in, 0);
+    r.enabled = get<qint16>(in, 2);
+    r.lnb = get<qint16>(in, 4);
+    r.bandIndex = get<qint16>(in, 6);
+    r.diseqcIndex = get<qint16>(in, 8);
+    r.inputAgc = get<qint16>(in, 10);
+    r.inputAmplifier = get<qint16>(in, 12);
+    r.inputIf = get<qint32>(in, 14);
+    r.outputIf = get<qint32>(in, 18);
+    r.outputAgc = get<qint16>(in, 22);
+    r.amplifierStep = get<qint16>(in, 24);
+    r.kind = get<qint16>(in, 26);
+    return r;
+}
+
+ChannelRecord defaultRecord()
+{
+    ChannelRecord r;
+    r.inputAgc = device::DefaultInputAgc;
+    r.inputAmplifier = device::DefaultInputAmplifier;
+    r.outputAgc = device::DefaultOutputAgc;
+    r.amplifierStep = device::DefaultAmplifierStep;
+    return r;
+}
+
+AppError ResetStore(Session& session)
+{
+    const QString path = storePath(session);
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return AppError{fs::errorNumber(f.error(), false), reports::applicationTitle(), f.errorString()};
+    }
+    QByteArray all;
+    for (int n = 1; n <= RecordCount; ++n)
+        all += encodeRecord(defaultRecord());
+    if (f.write(all) != all.size())
+        return AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()};
+    f.close();
+    return AppError{};
+}
+
+ChannelRecord ReadRecord(Session& session, int n)
+{
+    if (!validNumber(n)) {
+        recordNotAvailable(session);
+        return ChannelRecord{};
+    }
+    QFile f(storePath(session));
+    if (!f.open(QIODevice::ReadOnly))
+        return ChannelRecord{};
+    if (!f.seek(qint64(n - 1) * ChannelRecord::Size))
+        return ChannelRecord{};
+    return decodeRecord(f.read(ChannelRecord::Size));
+}
+
+AppError WriteRecord(Session& session, int n, const ChannelRecord& record)
+{
+    if (!validNumber(n)) {
+        recordNotAvailable(session);
+        return AppError{};
+    }
+    QFile f(storePath(session));
+    if (!f.open(QIODevice::ReadWrite))
+        return AppError{fs::errorNumber(f.error(), f.exists()), reports::applicationTitle(), f.errorString()};
+    const qint64 offset = qint64(n - 1) * ChannelRecord::Size;
+    // A store cut short between operations is filled up with zeros before the record.
+    if (f.size() < offset && !f.resize(offset))
+        return AppError{ErrNo::DeviceIo, reports::applicationTitle(), f.errorString()};
+    const QByteArray bytes = encodeRecord(record);
+    if (!f.seek(offset) || f.write(bytes) != bytes.size())
+        return AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()};
+    return AppError{};
+}
+
+void CompleteLevels(Session& session)
+{
+    for (int n = 1; n <= RecordCount; ++n) {
+        ChannelRecord r = ReadRecord(session, n);
+        const HardwareDefaultRow row = session.hardwareRow(n);
+        if (r.inputAgc == 0)
+            r.inputAgc = row.inputAgc;
+        if (r.outputAgc == 0)
+            r.outputAgc = row.outputAgc;
+        if (r.amplifierStep == 0)
+            r.amplifierStep = row.amplifierStep;
+        WriteRecord(session, n, r);
+    }
+}
+
+void ClearChannels(Session& session)
+{
+    for (int n = 1; n <= RecordCount; ++n)
+        session.channel(n) = OutputChannel{};
+}
+
+bool IsChannelPlanEmpty(const Session& session)
+{
+    for (int n = 1; n <= RecordCount; ++n) {
+        if (!session.outputChannels.at(n).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void UpdateChannelFromRecord(Session& session, int n, const ChannelRecord& record)
+{
+    if (n < 1 || n > RecordCount)
+        return;
+    OutputChannel& c = session.channel(n);
+    c.lnb = static_cast<uint8_t>(record.lnb & 0xFF);
+    c.bandIndex = record.bandIndex;
+    c.diseqcIndex = record.diseqcIndex;
+    c.kind = record.kind;
+    c.ifFrequency = static_cast<int16_t>(record.inputIf);
+    if (record.bandIndex == 0 || record.bandIndex == 1)
+        c.satFrequency = static_cast<int16_t>(record.inputIf + device::LoLow);
+    else if (record.bandIndex == 2 || record.bandIndex == 3)
+        c.satFrequency = static_cast<int16_t>(record.inputIf + device::LoHigh);
+}
+
+} // namespace store

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/AppError.h"
+#include "core/Records.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Session;
+
+// The channel plan store <App>/Data/PrjData.txt: nine 28-byte records, one per output channel,
+// little-endian, no padding. Every operation opens the file, does its work and closes it again.
+namespace store {
+
+constexpr int RecordCount = 9;
+constexpr int FileSize = RecordCount * ChannelRecord::Size;
+
+QString storePath(const Session& session);
+
+QByteArray encodeRecord(const ChannelRecord& record);
+// Decodes up to 28 bytes; missing bytes read as zeros.
+ChannelRecord decodeRecord(const QByteArray& bytes);
+ChannelRecord defaultRecord();
+
+// Recreates the store with nine default records. Returns the error when it cannot be created.
+AppError ResetStore(Session& session);
+
+// Record n (1..9). Any other n: message 3052 and a record of zeros, without touching the file.
+// A store that is shorter than the record reads the missing bytes as zeros.
+ChannelRecord ReadRecord(Session& session, int n);
+// Writes record n (1..9). Any other n: message 3052 and nothing is written.
+AppError WriteRecord(Session& session, int n, const ChannelRecord& record);
+
+// Replaces levels of 0 by the recommended ones of HW.cfg.
+void CompleteLevels(Session& session);
+
+// Operations on the nine in-memory output channels.
+void ClearChannels(Session& session);
+bool IsChannelPlanEmpty(const Session& session);
+void UpdateChannelFromRecord(Session& session, int n, const ChannelRecord& record);
+
+} // namespace store

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Records.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// A raster file <App>/<name>.map: one line per raster position, four comma-separated fields:
+// the output frequency text, the channel number, a spare number and the kind (6 user band,
+// 7 ordinary channel). Only the first nine lines count.
+namespace rasterfile {
+
+struct ReadResult {
+    QList<RasterChannel> positions; // the positions read, in order, at most nine
+    bool failed = false;            // a line could not be read at position positions.size()
+};
+
+// Reads the positions of a raster file's bytes; reading stops at the first line that lacks a
+// field or has a field that is not a number.
+ReadResult parse(const QByteArray& bytes);
+
+// The raster editor's form of a position: "\"10964MHz\",1,1,7".
+QByteArray formatLine(const RasterChannel& position);
+
+} // namespace rasterfile

@@ -1,0 +1,178 @@
+#include "raster/RasterSelection.h"
+
+#include "core/DeviceTables.h"
+#include "core/FileSystem.h"
+#include "core/MessageCatalogue.h"
+#include "core/Numbers.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "expert/ExpertPanel.h"
+#include "plan/ChannelList.h"
+#include "plan/ChannelStore.h"
+#include "plan/StandardPage.h"
+#include "plan/WorkingModes.h"
+#include "raster/RasterFile.h"
+
+#include <QFile>
+
+namespace raster {
+
+namespace {
+const QString kMapSuffix = QStringLiteral(".map");
+}
+
+void BuildRasterMenu(Session& s)
+{
+    auto& items = s.form.mRZrl;
+    items.resize(1);
+    const QStringList names = fs::listFolder(s.appDir, QStringLiteral("*.map"));
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        if (!name.endsWith(kMapSuffix))
+            continue; // the listing also matches endings such as ".MAP"; only ".map" counts
+        const QString caption = name.left(name.size() - kMapSuffix.size());
+        if (i == 0) {
+            items[0].caption = caption;
+            items[0].visible = true;
+            continue;
+        }
+        items.append(MenuItem{caption, false, true, true});
+        if (caption == s.startupRasterName)
+            s.DefaultRasterIndex = static_cast<int>(items.size()) - 1;
+    }
+}
+
+QString rasterPath(const Session& s, int k)
+{
+    const QString caption = k >= 0 && k < s.form.mRZrl.size() ? s.form.mRZrl.at(k).caption : QString();
+    return s.appPath(caption + kMapSuffix);
+}
+
+int positionIf(const RasterChannel& position)
+{
+    return numbers::NormaliseToIf(numbers::numberWithoutCommas(position.frequencyText));
+}
+
+void LoadRaster(Session& s, int k)
+{
+    const QString path = rasterPath(s, k);
+    if (!fs::FileExists(path)) {
+        reports::ShowCritical(s, QStringLiteral("MAP-File not found.\r\nProgramm will be terminated."));
+        throw ProgramEnd{1};
+    }
+    if (!fs::FileExists(store::storePath(s))) {
+        reports::ShowCritical(s, QStringLiteral("Expert-Database not found.\r\nProgramm will be terminated."));
+        throw ProgramEnd{1};
+    }
+    for (RasterChannel& pos : s.raster) {
+        pos.frequencyText.clear();
+        pos.channelNumber = 0;
+        pos.spareNumber = 0;
+    }
+    QFile f(path);
+    rasterfile::ReadResult read;
+    if (f.open(QIODevice::ReadOnly))
+        read = rasterfile::parse(f.readAll());
+    else
+        read.failed = true;
+    f.close();
+
+    const int readCount = static_cast<int>(read.positions.size());
+    for (int p = 0; p < device::ChannelCount; ++p) {
+        RasterChannel& pos = s.raster[p];
+        if (read.failed && p >= readCount) {
+            pos = RasterChannel{QStringLiteral("0MHz"), p + 1, p + 1, device::KindChannel};
+        } else if (p < readCount) {
+            pos = read.positions.at(p);
+        }
+        ChannelRecord r = store::ReadRecord(s, p + 1);
+        r.outputIf = positionIf(pos);
+        r.kind = pos.kind;
+        store::WriteRecord(s, p + 1, r);
+    }
+    if (read.failed)
+        reports::ShowInformation(s, GetMessageText(s, 3064), reports::applicationTitle());
+}
+
+void SelectRaster(Session& s, int k)
+{
+    for (int i = 0; i < s.form.mRZrl.size(); ++i)
+        s.form.mRZrl[i].checked = (i == k);
+    s.CurrentRasterIndex = k;
+    LoadRaster(s, k);
+
+    if (!RasterFitsWorkingMode(s)) {
+        reports::ShowInformation(s, GetMessageText(s, 3031), reports::applicationTitle());
+        modes::setScrollValue(s, 0);
+    }
+
+    channellist::Writer writer(s);
+    for (int p = 0; p < device::ChannelCount; ++p) {
+        RasterChannel& pos = s.raster[p];
+        if (!s.userBandCapable)
+            pos.kind = device::KindChannel;
+        if (p < s.form.cbxUCh.count())
+            s.form.cbxUCh.items[p] = channelLabel(s, p);
+        if (numbers::numberWithoutCommas(pos.frequencyText) == 0 && pos.channelNumber >= 0 &&
+            pos.channelNumber <= device::ChannelCount) {
+            OutputChannel& c = s.outputChannels[pos.channelNumber];
+            c.lnb = 0;
+            c.ifFrequency = 0;
+            c.satFrequency = 0;
+            c.diseqcIndex = 0;
+            c.kind = 0;
+        }
+        const AppError err = writer.writeEntry(p);
+        if (err) {
+            writer.finish();
+            reports::ShowSystemError(s, err);
+            return;
+        }
+        // A position without a valid channel number is rejected by the store once.
+        const bool valid = pos.channelNumber >= 1 && pos.channelNumber <= store::RecordCount;
+        ChannelRecord r = store::ReadRecord(s, pos.channelNumber);
+        if (valid) {
+            r.outputIf = positionIf(pos);
+            store::WriteRecord(s, pos.channelNumber, r);
+        }
+    }
+    writer.finish();
+
+    standard::selectOutputChannel(s, 0);
+    expert::GotoRecordSet(s, 1);
+    expert::FillExpertOverview(s);
+}
+
+QString CurrentRasterName(const Session& s)
+{
+    for (const MenuItem& item : s.form.mRZrl) {
+        if (item.checked)
+            return item.caption;
+    }
+    return QString();
+}
+
+bool RasterFitsWorkingMode(const Session& s)
+{
+    int highest = 0;
+    int lowest = 2150;
+    for (const RasterChannel& pos : s.raster) {
+        const int v = positionIf(pos);
+        if (v > highest)
+            highest = v;
+        if (v != 0 && v < lowest)
+            lowest = v;
+    }
+    return highest <= device::ModeIfHigh(s.WorkingMode) && lowest >= device::ModeIfLow(s.WorkingMode);
+}
+
+QString channelLabel(const Session& s, int p)
+{
+    const RasterChannel& pos = s.raster.at(p);
+    QString f = pos.frequencyText;
+    f.remove(QLatin1Char(','));
+    return (pos.kind == device::KindUserBand ? QStringLiteral("UB ") : QStringLiteral("Ch ")) + QString::number(p + 1) +
+           QStringLiteral(" ( ") + f + QStringLiteral(" )");
+}
+
+} // namespace raster

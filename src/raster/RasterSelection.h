@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class Session;
+struct RasterChannel;
+
+// The raster menu and the selected frequency raster.
+namespace raster {
+
+// Builds the raster menu items from <App>/*.map (listing order) and finds the start-up raster.
+void BuildRasterMenu(Session& session);
+
+// Path of the raster file of menu item k.
+QString rasterPath(const Session& session, int k);
+
+// Reads the raster file of menu item k into the raster table and the store's output IF and kind.
+// A missing raster file or store ends the program (throws ProgramEnd) after its critical box.
+void LoadRaster(Session& session, int k);
+
+// The raster menu's click: check item k, read it, check the working mode, write the channel list,
+// relabel the output-channel list and refresh the Expert panel.
+void SelectRaster(Session& session, int k);
+
+QString CurrentRasterName(const Session& session);
+bool RasterFitsWorkingMode(const Session& session);
+
+// Raster output IF of a position: NormaliseToIf of its frequency text without commas.
+int positionIf(const RasterChannel& position);
+// Label of entry p of the output-channel list: "Ch 1 ( 10964MHz )" or "UB 1 ( ... )".
+QString channelLabel(const Session& session, int p);
+
+} // namespace raster
