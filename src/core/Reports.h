@@ -17,9 +17,9 @@ QString windowCaption(const Session& session);
 
 // Information box: information icon, one OK button.
 void ShowInformation(Session& session, const QString& text, const QString& title);
-// Question box: Yes and No unless `buttons` says otherwise.
+// Question box: as the information box with Yes and No, unless the caller says otherwise.
 BoxAnswer AskQuestion(Session& session, const QString& text, const QString& title,
-                      BoxIcon icon = BoxIcon::Question, BoxButtons buttons = BoxButtons::YesNo,
+                      BoxIcon icon = BoxIcon::Information, BoxButtons buttons = BoxButtons::YesNo,
                       BoxAnswer defaultAnswer = BoxAnswer::Yes);
 // Critical box with the application title (fatal start-up conditions, program-defined failures).
 void ShowCritical(Session& session, const QString& text);
