@@ -289,17 +289,17 @@ private slots:
         app.prompter.expect(BoxAnswer::No);
         const BoxAnswer answer =
             reports::AskQuestion(*app.session, QStringLiteral("sure?"), QStringLiteral("T2"));
-        QCOMPARE(toString(answer), toString(BoxAnswer::No));
+        QCOMPARE(answer, BoxAnswer::No);
         QCOMPARE(app.prompter.pending(), 0);
 
         const MessageBoxRequest& info = app.prompter.shown().at(0);
         QCOMPARE(info.title, QStringLiteral("Title"));
-        QCOMPARE(toString(info.icon), toString(BoxIcon::Information));
-        QCOMPARE(toString(info.buttons), toString(BoxButtons::Ok));
+        QCOMPARE(info.icon, BoxIcon::Information);
+        QCOMPARE(info.buttons, BoxButtons::Ok);
         const MessageBoxRequest& question = app.prompter.shown().at(1);
         QCOMPARE(question.title, QStringLiteral("T2"));
-        QCOMPARE(toString(question.icon), toString(BoxIcon::Information));
-        QCOMPARE(toString(question.buttons), toString(BoxButtons::YesNo));
+        QCOMPARE(question.icon, BoxIcon::Information);
+        QCOMPARE(question.buttons, BoxButtons::YesNo);
     }
 
     void systemErrorReport()
@@ -311,8 +311,8 @@ private slots:
             *app.session, AppError{2027, QStringLiteral("Main Form"), QStringLiteral("Something broke")});
         const MessageBoxRequest& box = app.prompter.last();
         QCOMPARE(box.title, QStringLiteral("KSW410_Duvizivire"));
-        QCOMPARE(toString(box.icon), toString(BoxIcon::Critical));
-        QCOMPARE(toString(box.buttons), toString(BoxButtons::Ok));
+        QCOMPARE(box.icon, BoxIcon::Critical);
+        QCOMPARE(box.buttons, BoxButtons::Ok);
         QCOMPARE(box.text, QStringLiteral("Systemerror:  2027\r\nSomething broke\r\nMain Form"));
     }
 
@@ -368,8 +368,8 @@ private slots:
                                cancelMessage);
         QCOMPARE(app.prompter.shown().size(), 1);
         const MessageBoxRequest& box = app.prompter.last();
-        QCOMPARE(toString(box.icon), toString(icon));
-        QCOMPARE(toString(box.buttons), toString(BoxButtons::Ok));
+        QCOMPARE(box.icon, icon);
+        QCOMPARE(box.buttons, BoxButtons::Ok);
         QCOMPARE(box.title, title);
         QCOMPARE(box.text, expected);
         QVERIFY(!app.session->dialogCancelled);

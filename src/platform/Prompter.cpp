@@ -1,6 +1,6 @@
 #include "platform/Prompter.h"
 
-QString toString(BoxIcon icon)
+QString boxName(BoxIcon icon)
 {
     switch (icon) {
     case BoxIcon::None: return QStringLiteral("none");
@@ -12,7 +12,7 @@ QString toString(BoxIcon icon)
     return {};
 }
 
-QString toString(BoxButtons buttons)
+QString boxName(BoxButtons buttons)
 {
     switch (buttons) {
     case BoxButtons::Ok: return QStringLiteral("OK");
@@ -24,7 +24,7 @@ QString toString(BoxButtons buttons)
     return {};
 }
 
-QString toString(BoxAnswer answer)
+QString boxName(BoxAnswer answer)
 {
     switch (answer) {
     case BoxAnswer::Ok: return QStringLiteral("OK");

@@ -23,6 +23,6 @@ public:
     virtual BoxAnswer show(const MessageBoxRequest& box) = 0;
 };
 
-QString toString(BoxIcon icon);
-QString toString(BoxButtons buttons);
-QString toString(BoxAnswer answer);
+QString boxName(BoxIcon icon);
+QString boxName(BoxButtons buttons);
+QString boxName(BoxAnswer answer);

@@ -2,6 +2,10 @@
 
 #include <QTest>
 
+char* toString(BoxIcon icon) { return qstrdup(::boxName(icon).toUtf8().constData()); }
+char* toString(BoxButtons buttons) { return qstrdup(::boxName(buttons).toUtf8().constData()); }
+char* toString(BoxAnswer answer) { return qstrdup(::boxName(answer).toUtf8().constData()); }
+
 void ScriptedPrompter::expect(BoxAnswer answer, const QString& textContains)
 {
     m_queue.append(Expectation{answer, textContains});

@@ -7,6 +7,11 @@
 #include <QString>
 #include <optional>
 
+// Test output for the box enums (found by QCOMPARE through argument-dependent lookup).
+char* toString(BoxIcon icon);
+char* toString(BoxButtons buttons);
+char* toString(BoxAnswer answer);
+
 // Records every message box; answers from a queue of expectations.
 // A box that nobody expected fails the running test.
 class ScriptedPrompter : public Prompter

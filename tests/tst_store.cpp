@@ -1,0 +1,207 @@
+#include "core/MessageCatalogue.h"
+#include "core/Session.h"
+#include "plan/ChannelStore.h"
+#include "support/TestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace store;
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void resetWritesNineDefaultRecords()
+    {
+        TestApp app;
+        QVERIFY(!ResetStore(*app.session).isError());
+        const QByteArray bytes = readAll(storePath(*app.session));
+        QCOMPARE(bytes.size(), 252);
+        // inputAmplifier 3 at offset 12, outputAgc 25 at 22, amplifierStep 3 at 24, the rest zero.
+        const QByteArray expected = QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0300 00000000 00000000 1900 0300 0000");
+        QCOMPARE(bytes.left(28), expected);
+        QCOMPARE(bytes, expected.repeated(9));
+    }
+
+    void recordLayoutIsPackedLittleEndian()
+    {
+        ChannelRecord r;
+        r.reserved = 0;
+        r.enabled = 1;
+        r.lnb = 4;
+        r.bandIndex = 3;
+        r.diseqcIndex = 2;
+        r.inputAgc = 31;
+        r.inputAmplifier = -2;
+        r.inputIf = 0x01020304;
+        r.outputIf = 2150;
+        r.outputAgc = 25;
+        r.amplifierStep = 5;
+        r.kind = 6;
+        const QByteArray bytes = encodeRecord(r);
+        QCOMPARE(bytes.toHex(' '), QByteArray("00 00 01 00 04 00 03 00 02 00 1f 00 fe ff 04 03 02 01 66 08 00 00 19 00 05 "
+                                              "00 06 00"));
+        QCOMPARE(decodeRecord(bytes), r);
+    }
+
+    void writeAndReadBack()
+    {
+        TestApp app;
+        ResetStore(*app.session);
+        ChannelRecord r = defaultRecord();
+        r.lnb = 2;
+        r.inputIf = 1178;
+        r.outputIf = 1010;
+        QVERIFY(!WriteRecord(*app.session, 5, r).isError());
+        QCOMPARE(ReadRecord(*app.session, 5), r);
+        QCOMPARE(ReadRecord(*app.session, 4), defaultRecord());
+        QCOMPARE(readAll(storePath(*app.session)).size(), 252);
+    }
+
+    void recordNumbersOutsideTheStore_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("0") << 0;
+        QTest::newRow("10") << 10;
+        QTest::newRow("-1") << -1;
+    }
+    void recordNumbersOutsideTheStore()
+    {
+        QFETCH(int, n);
+        TestApp app;
+        ResetStore(*app.session);
+        const QByteArray before = readAll(storePath(*app.session));
+        app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Recordset not available"));
+        QCOMPARE(ReadRecord(*app.session, n), ChannelRecord{});
+        QCOMPARE(app.prompter.last().icon, BoxIcon::Information);
+        QCOMPARE(app.prompter.last().title, QStringLiteral("KSW410_Duvizivire"));
+
+        ChannelRecord r = defaultRecord();
+        r.lnb = 1;
+        app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Recordset not available"));
+        WriteRecord(*app.session, n, r);
+        QCOMPARE(readAll(storePath(*app.session)), before);
+    }
+
+    void shortStoreReadsZeros()
+    {
+        TestApp app;
+        ResetStore(*app.session);
+        QFile f(storePath(*app.session));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(28 * 8 + 10));
+        f.close();
+        const ChannelRecord r = ReadRecord(*app.session, 9);
+        QCOMPARE(r.diseqcIndex, int16_t(0));
+        QCOMPARE(r.inputAgc, int16_t(0));
+        QCOMPARE(r.outputAgc, int16_t(0));
+        QCOMPARE(r.enabled, int16_t(0));
+        QCOMPARE(ReadRecord(*app.session, 8), defaultRecord());
+        // A record written past the cut end lands in its place.
+        ChannelRecord w = defaultRecord();
+        w.kind = 7;
+        WriteRecord(*app.session, 9, w);
+        QCOMPARE(ReadRecord(*app.session, 9), w);
+        QCOMPARE(readAll(storePath(*app.session)).size(), 252);
+    }
+
+    void missingDataFolderIsAnError()
+    {
+        TestApp app;
+        QVERIFY(QDir(app.appPath("Data")).removeRecursively());
+        const AppError e = ResetStore(*app.session);
+        QVERIFY(e.isError());
+    }
+
+    void completeLevelsReplacesOnlyZeros()
+    {
+        TestApp app;
+        ResetStore(*app.session);
+        Session& s = *app.session;
+        s.HardwareDefaults = {HardwareDefaultRow{"Ch1", 0, 0, 20, 4}, HardwareDefaultRow{"Ch2", 0, 9, 21, 5}};
+        ChannelRecord r1 = defaultRecord();
+        r1.inputAgc = 0;     // replaced even though the recommended value is 0 too
+        r1.outputAgc = 0;    // replaced by 20
+        r1.amplifierStep = 2; // not 0: kept
+        WriteRecord(s, 1, r1);
+        ChannelRecord r2 = defaultRecord(); // inputAgc 0 -> 9; outputAgc 25 and step 3 kept
+        WriteRecord(s, 2, r2);
+        ChannelRecord r3 = defaultRecord();
+        r3.outputAgc = 0; // no hardware row for channel 3: stays 0
+        WriteRecord(s, 3, r3);
+
+        CompleteLevels(s);
+        const ChannelRecord a = ReadRecord(s, 1);
+        QCOMPARE(a.inputAgc, int16_t(0));
+        QCOMPARE(a.outputAgc, int16_t(20));
+        QCOMPARE(a.amplifierStep, int16_t(2));
+        const ChannelRecord b = ReadRecord(s, 2);
+        QCOMPARE(b.inputAgc, int16_t(9));
+        QCOMPARE(b.outputAgc, int16_t(25));
+        QCOMPARE(b.amplifierStep, int16_t(3));
+        QCOMPARE(ReadRecord(s, 3).outputAgc, int16_t(0));
+    }
+
+    void updateChannelFromRecord_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("inputIf");
+        QTest::addColumn<int>("expectedSat");
+        QTest::newRow("horizontal high") << 3 << 1210 << 11810;
+        QTest::newRow("vertical high") << 2 << 1100 << 11700;
+        QTest::newRow("vertical low") << 0 << 1200 << 10950;
+        QTest::newRow("horizontal low") << 1 << 950 << 10700;
+        QTest::newRow("band 4 keeps the old value") << 4 << 1300 << 12345;
+        QTest::newRow("band -1 keeps the old value") << -1 << 1300 << 12345;
+    }
+    void updateChannelFromRecord()
+    {
+        QFETCH(int, band);
+        QFETCH(int, inputIf);
+        QFETCH(int, expectedSat);
+        TestApp app;
+        Session& s = *app.session;
+        s.channel(4).satFrequency = 12345;
+        s.channel(4).satelliteIndex = 7;
+        ChannelRecord r = defaultRecord();
+        r.lnb = 3;
+        r.bandIndex = static_cast<int16_t>(band);
+        r.diseqcIndex = 4;
+        r.inputIf = inputIf;
+        r.kind = 6;
+        UpdateChannelFromRecord(s, 4, r);
+        const OutputChannel& c = s.channel(4);
+        QCOMPARE(int(c.lnb), 3);
+        QCOMPARE(int(c.bandIndex), band);
+        QCOMPARE(int(c.diseqcIndex), 4);
+        QCOMPARE(int(c.kind), 6);
+        QCOMPARE(int(c.ifFrequency), inputIf);
+        QCOMPARE(int(c.satFrequency), expectedSat);
+        QCOMPARE(int(c.satelliteIndex), 7); // never touched
+    }
+
+    void emptinessAndClearing()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        QVERIFY(IsChannelPlanEmpty(s));
+        s.channel(9).kind = 7;
+        QVERIFY(!IsChannelPlanEmpty(s));
+        s.channel(1).lnb = 2;
+        ClearChannels(s);
+        QVERIFY(IsChannelPlanEmpty(s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"
