@@ -1,0 +1,238 @@
+#include "app/MainForm.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "plan/ChannelStore.h"
+#include "raster/RasterFile.h"
+#include "raster/RasterSelection.h"
+#include "support/TestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray nineLines(const QList<int>& ifs, int kind = 7)
+{
+    QByteArray out;
+    for (int i = 0; i < ifs.size(); ++i)
+        out += "\"" + QByteArray::number(ifs[i]) + "MHz\"," + QByteArray::number(i + 1) + "," +
+               QByteArray::number(i + 1) + "," + QByteArray::number(kind) + "\r\n";
+    return out;
+}
+
+// A started program whose raster menu holds the installation raster (item 0) and `extra` as item 1.
+struct Started {
+    TestApp app;
+    std::unique_ptr<MainForm> form;
+    explicit Started(const QByteArray& extra = QByteArray())
+    {
+        if (!extra.isNull())
+            app.writeFile("ZZ.map", extra);
+        form = std::make_unique<MainForm>(*app.session);
+        form->Form_Load();
+    }
+    Session& s() { return *app.session; }
+};
+
+} // namespace
+
+class TestRaster : public QObject
+{
+    Q_OBJECT
+private slots:
+    void normaliseToIf_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("11700 low band") << "11700" << 1950;
+        QTest::newRow("11700.5 halves to even") << "11700.5" << 1100;
+        QTest::newRow("2151 fits nothing") << "2151" << 0;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("10.96 GHz") << "10.96" << 1210;
+        QTest::newRow("1210MHz is an IF") << "1210MHz" << 1210;
+        QTest::newRow("10,960MHz thousands mark") << "10,960MHz" << 1210;
+        QTest::newRow("10960MHz") << "10960MHz" << 1210;
+        QTest::newRow("950 lowest IF") << "950" << 950;
+        QTest::newRow("949 below") << "949" << 0; // 949 GHz
+        QTest::newRow("12750 top") << "12750" << 2150;
+        QTest::newRow("12751 above") << "12751" << 0;
+        QTest::newRow("10699 gap") << "10699" << 0;
+        QTest::newRow("1100.5 halves to even") << "1100.5" << 1100;
+        QTest::newRow("1101.5 halves to even") << "1101.5" << 1102;
+        QTest::newRow("negative") << "-1200" << 0;
+    }
+    void normaliseToIf()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(numbers::NormaliseToIf(numbers::numberWithoutCommas(text)), expected);
+    }
+
+    void numberOfText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("blanks anywhere") << " 1 2\t3\n4" << 1234.0;
+        QTest::newRow("sign, point, exponent") << "-12.5e1x" << -125.0;
+        QTest::newRow("stops at a letter") << "1210MHz" << 1210.0;
+        QTest::newRow("comma stops") << "10,960" << 10.0;
+        QTest::newRow("no number") << "MHz" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("lone exponent letter") << "12e" << 12.0;
+    }
+    void numberOfText()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(numbers::numberOfText(text), expected);
+    }
+
+    void fieldRules()
+    {
+        const auto r = rasterfile::parse("  \"10,964MHz\" , 1,1 ,7\r\n1210MHz,2,2,6\r\n");
+        QVERIFY(!r.failed);
+        QCOMPARE(r.positions.size(), 2);
+        QCOMPARE(r.positions[0].frequencyText, QStringLiteral("10,964MHz"));
+        QCOMPARE(r.positions[0].channelNumber, 1);
+        QCOMPARE(r.positions[0].kind, int16_t(7));
+        QCOMPARE(r.positions[1].frequencyText, QStringLiteral("1210MHz"));
+        QCOMPARE(r.positions[1].kind, int16_t(6));
+        QCOMPARE(rasterfile::formatLine(r.positions[1]), QByteArray("\"1210MHz\",2,2,6"));
+    }
+
+    void tenthLineIsIgnored()
+    {
+        Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}));
+        run.form->mRZrl_Click(1);
+        QCOMPARE(run.s().raster[8].frequencyText, QStringLiteral("1800MHz"));
+        QCOMPARE(store::ReadRecord(run.s(), 9).outputIf, 1800);
+        QCOMPARE(raster::CurrentRasterName(run.s()), QStringLiteral("ZZ"));
+        QVERIFY(!run.s().form.mRZrl[0].checked);
+    }
+
+    void lineWithoutItsFourthFieldFallsBack()
+    {
+        QByteArray bytes = nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800});
+        bytes.replace("\"1300MHz\",4,4,7", "\"1300MHz\",4,4");
+        Started run(bytes);
+        run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Error in file. Reading aborted."));
+        run.form->mRZrl_Click(1);
+        const Session& s = run.s();
+        QCOMPARE(s.raster[2].frequencyText, QStringLiteral("1200MHz")); // read before the fault
+        for (int p = 3; p < 9; ++p) {
+            QCOMPARE(s.raster[p].frequencyText, QStringLiteral("0MHz"));
+            QCOMPARE(s.raster[p].channelNumber, p + 1);
+            QCOMPARE(s.raster[p].kind, int16_t(7));
+            QCOMPARE(store::ReadRecord(run.s(), p + 1).outputIf, 0);
+        }
+        QCOMPARE(run.s().form.cbxUCh.items[3], QStringLiteral("Ch 4 ( 0MHz )"));
+        QVERIFY(run.s().form.mRZrl[1].checked); // the raster stays selected
+    }
+
+    void garbageFallsBackFromTheStart()
+    {
+        Started run(QByteArray("\x00\xff garbage\r\n", 13));
+        run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Error in file. Reading aborted."));
+        run.form->mRZrl_Click(1);
+        QCOMPARE(run.s().raster[0].frequencyText, QStringLiteral("0MHz"));
+        QCOMPARE(store::ReadRecord(run.s(), 1).outputIf, 0);
+        QCOMPARE(store::ReadRecord(run.s(), 1).kind, int16_t(7));
+    }
+
+    void shortRasterRejectsRecordZeroOncePerPosition()
+    {
+        Started run(nineLines({1000, 1100, 1200}));
+        const QByteArray before = [&] {
+            QFile f(store::storePath(run.s()));
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        for (int i = 0; i < 6; ++i)
+            run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Recordset not available"));
+        run.form->mRZrl_Click(1);
+        QCOMPARE(run.app.prompter.pending(), 0);
+        QCOMPARE(run.s().raster[5].channelNumber, 0);
+        QCOMPARE(store::ReadRecord(run.s(), 3).outputIf, 1200);
+        // Records of the positions not read get IF 0 from the raster read; nothing else is touched.
+        QCOMPARE(store::ReadRecord(run.s(), 4).outputIf, 0);
+        QCOMPARE(QFile(store::storePath(run.s())).size(), qint64(252));
+        Q_UNUSED(before);
+    }
+
+    void allZeroRasterFitsEveryMode()
+    {
+        Started run(nineLines({0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        run.form->mRZrl_Click(1);
+        for (int mode = 0; mode < 7; ++mode) {
+            run.s().WorkingMode = mode;
+            QVERIFY(raster::RasterFitsWorkingMode(run.s()));
+        }
+    }
+
+    void rasterThatDoesNotFitTheModeSwitchesToBroadband()
+    {
+        Started run(nineLines({950, 1000, 1100, 1200, 1300, 1400, 1450, 1500, 1501}));
+        run.form->Form_Activate();
+        run.s().form.vscrCfg.value = 1;
+        run.form->vscrCfg_Change();
+        QCOMPARE(run.s().WorkingMode, 1);
+        run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Current operation mode not applicable!\r\n"
+                                                              "Set mode to broadband!"));
+        run.form->mRZrl_Click(1);
+        QCOMPARE(run.s().WorkingMode, 0);
+        QCOMPARE(run.s().form.vscrCfg.value, 0);
+        QVERIFY(run.s().form.mRZrl[1].checked);
+    }
+
+    void sameRasterIsReadAgain()
+    {
+        Started run;
+        ChannelRecord r = store::ReadRecord(run.s(), 2);
+        r.outputIf = 1234;
+        store::WriteRecord(run.s(), 2, r);
+        run.form->mRZrl_Click(0);
+        QCOMPARE(store::ReadRecord(run.s(), 2).outputIf, 1150);
+    }
+
+    void userBandLabelFollowsTheCapability()
+    {
+        QByteArray bytes = nineLines({1210, 1420, 1680, 2040, 0, 0, 0, 0, 0}, 6);
+        Started run(bytes);
+        run.form->mRZrl_Click(1);
+        QCOMPARE(run.s().form.cbxUCh.items[0], QStringLiteral("UB 1 ( 1210MHz )"));
+        QCOMPARE(store::ReadRecord(run.s(), 1).kind, int16_t(6));
+        run.s().userBandCapable = false;
+        run.form->mRZrl_Click(1);
+        QCOMPARE(run.s().form.cbxUCh.items[0], QStringLiteral("Ch 1 ( 1210MHz )"));
+        QCOMPARE(run.s().raster[0].kind, int16_t(7));
+    }
+
+    void commasLeaveTheLabel()
+    {
+        Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800}).replace("1000MHz", "10,964MHz"));
+        run.form->mRZrl_Click(1);
+        QCOMPARE(run.s().form.cbxUCh.items[0], QStringLiteral("Ch 1 ( 10964MHz )"));
+        QCOMPARE(store::ReadRecord(run.s(), 1).outputIf, 1214);
+    }
+
+    void missingRasterFileLaterIsFatal()
+    {
+        Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800}));
+        QFile::remove(run.app.appPath("ZZ.map"));
+        run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("MAP-File not found."));
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, run.form->mRZrl_Click(1));
+    }
+
+    void missingStoreIsFatal()
+    {
+        Started run;
+        QFile::remove(store::storePath(run.s()));
+        run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Expert-Database not found.\r\nProgramm will be terminated."));
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, run.form->mRZrl_Click(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRaster)
+#include "tst_raster.moc"
