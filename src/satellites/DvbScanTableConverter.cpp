@@ -1,0 +1,166 @@
+#include "satellites/DvbScanTableConverter.h"
+
+#include "core/Numbers.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+constexpr int LowestSat = 10700;
+constexpr int HighestSat = 12750;
+// Tables of one position list the same transponder a MHz or two apart; no two carriers of one
+// polarisation lie that close.
+constexpr int SameTransponderSpan = 2;
+// Frequencies at or above this are kHz, symbol rates symbols/s; below it MHz and ks/s.
+constexpr double FineUnitLimit = 100000;
+
+// Upper case without the separators the tables use in their spellings ("PSK/8", "DVB-S2").
+QString squeezed(const QString& text)
+{
+    QString s = text.trimmed().toUpper();
+    s.remove(QLatin1Char('-'));
+    s.remove(QLatin1Char('_'));
+    s.remove(QLatin1Char('/'));
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+int wholeUnits(const QString& text)
+{
+    double v = numbers::numberOfText(text);
+    if (v >= FineUnitLimit)
+        v /= 1000.0;
+    return static_cast<int>(numbers::roundHalfEven(v));
+}
+
+} // namespace
+
+QString DvbScanTableConverter::transmissionModeOf(const QString& deliverySystem, const QString& modulation)
+{
+    QString system = squeezed(deliverySystem);
+    if (system.startsWith(QLatin1String("SYS")))
+        system = system.mid(3);
+    if (system == QLatin1String("DVBS"))
+        return QStringLiteral("DVB-S");
+    if (system == QLatin1String("DVBS2"))
+        return QStringLiteral("DVB-S2");
+    if (!system.isEmpty())
+        return QString(); // a system of another kind (DVB-T, DVB-C, ISDB-S ...)
+    // No delivery system: the modulation tells; QPSK is the DVB-S modulation.
+    const QString mod = squeezed(modulation);
+    if (mod.isEmpty() || mod == QLatin1String("QPSK") || mod == QLatin1String("PSK"))
+        return QStringLiteral("DVB-S");
+    if (mod == QLatin1String("8PSK") || mod == QLatin1String("PSK8") || mod.contains(QLatin1String("APSK")))
+        return QStringLiteral("DVB-S2");
+    return QString();
+}
+
+QString DvbScanTableConverter::polarisationOf(const QString& polarization)
+{
+    const QString p = squeezed(polarization);
+    if (p == QLatin1String("HORIZONTAL") || p == QLatin1String("H"))
+        return QStringLiteral("H");
+    if (p == QLatin1String("VERTICAL") || p == QLatin1String("V"))
+        return QStringLiteral("V");
+    return QString();
+}
+
+QString DvbScanTableConverter::fecOf(const QString& innerFec)
+{
+    static const QStringList rates{QStringLiteral("1/2"), QStringLiteral("1/3"), QStringLiteral("1/4"),
+                                   QStringLiteral("2/3"), QStringLiteral("2/5"), QStringLiteral("3/4"),
+                                   QStringLiteral("3/5"), QStringLiteral("4/5"), QStringLiteral("5/6"),
+                                   QStringLiteral("7/8"), QStringLiteral("8/9"), QStringLiteral("9/10")};
+    QString fec = innerFec.trimmed();
+    fec.remove(QLatin1Char(' '));
+    fec.replace(QLatin1Char('_'), QLatin1Char('/')); // FEC_3_4
+    if (fec.startsWith(QLatin1String("FEC/"), Qt::CaseInsensitive))
+        fec = fec.mid(4);
+    return rates.contains(fec) ? fec : QString(); // AUTO and NONE name no code rate
+}
+
+void DvbScanTableConverter::addBlock(const Block& block)
+{
+    const QString mode = transmissionModeOf(block.deliverySystem, block.modulation);
+    const QString pol = polarisationOf(block.polarization);
+    const int frequency = wholeUnits(block.frequency);
+    if (mode.isEmpty() || pol.isEmpty() || frequency < LowestSat || frequency > HighestSat) {
+        ++m_skipped;
+        return;
+    }
+    for (const TransponderEntry& t : m_transponders) {
+        if (t.polarisation == pol && std::abs(t.frequency.toInt() - frequency) <= SameTransponderSpan) {
+            ++m_duplicates;
+            return;
+        }
+    }
+    TransponderEntry t;
+    t.frequency = QString::number(frequency);
+    t.polarisation = pol;
+    t.transmissionMode = mode;
+    const int sr = wholeUnits(block.symbolRate);
+    t.symbolRate = sr > 0 ? QString::number(sr) : QString();
+    t.fec = fecOf(block.innerFec);
+    m_transponders.append(t);
+}
+
+void DvbScanTableConverter::addTable(const QByteArray& utf8Text)
+{
+    const QStringList lines = QString::fromUtf8(utf8Text).split(QLatin1Char('\n'));
+    Block block;
+    bool inBlock = false;
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            if (inBlock)
+                addBlock(block);
+            block = Block{};
+            inBlock = true;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!inBlock || eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toUpper();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("DELIVERY_SYSTEM"))
+            block.deliverySystem = value;
+        else if (key == QLatin1String("FREQUENCY"))
+            block.frequency = value;
+        else if (key == QLatin1String("POLARIZATION"))
+            block.polarization = value;
+        else if (key == QLatin1String("SYMBOL_RATE"))
+            block.symbolRate = value;
+        else if (key == QLatin1String("INNER_FEC"))
+            block.innerFec = value;
+        else if (key == QLatin1String("MODULATION"))
+            block.modulation = value;
+    }
+    if (inBlock)
+        addBlock(block);
+}
+
+AppError DvbScanTableConverter::addTable(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return AppError{ErrNo::FileNotFound, path, QStringLiteral("File not found")};
+    if (!file.open(QIODevice::ReadOnly))
+        return AppError{ErrNo::PathFileAccess, path, file.errorString()};
+    addTable(file.readAll());
+    return AppError{};
+}
+
+QList<TransponderEntry> DvbScanTableConverter::transponders() const
+{
+    QList<TransponderEntry> sorted = m_transponders;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TransponderEntry& a, const TransponderEntry& b) {
+        return a.frequency.toInt() < b.frequency.toInt();
+    });
+    return sorted;
+}

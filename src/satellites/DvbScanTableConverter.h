@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/AppError.h"
+#include "satellites/TransponderEntry.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Turns DVB-S scan tables in the dvbv5 channel format ("[name]" blocks of KEY = VALUE lines with
+// FREQUENCY in kHz and SYMBOL_RATE in symbols/s) into the transponders of a satellite list file.
+// Several tables of one orbital position may be added; a transponder is taken once (the first
+// table wins; the same polarisation within 2 MHz counts as the same transponder), and the result
+// is in ascending order of frequency.
+// Kept: DVB-S and DVB-S2 transponders with horizontal or vertical polarisation between 10700 and
+// 12750 MHz; everything else (other delivery systems, circular polarisation, C band) is counted
+// as skipped.
+class DvbScanTableConverter
+{
+public:
+    void addTable(const QByteArray& utf8Text);
+    AppError addTable(const QString& path);
+
+    QList<TransponderEntry> transponders() const;
+    int skipped() const { return m_skipped; }
+    int duplicates() const { return m_duplicates; }
+
+    // Spellings of the scan tables to the texts of the satellite list file; empty when unknown.
+    static QString transmissionModeOf(const QString& deliverySystem, const QString& modulation);
+    static QString polarisationOf(const QString& polarization);
+    static QString fecOf(const QString& innerFec);
+
+private:
+    struct Block {
+        QString deliverySystem;
+        QString frequency;
+        QString polarization;
+        QString symbolRate;
+        QString innerFec;
+        QString modulation;
+    };
+    void addBlock(const Block& block);
+
+    QList<TransponderEntry> m_transponders;
+    int m_skipped = 0;
+    int m_duplicates = 0;
+};

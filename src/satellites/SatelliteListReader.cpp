@@ -1,0 +1,189 @@
+#include "satellites/SatelliteListReader.h"
+
+#include "core/Cp1252.h"
+#include "core/Numbers.h"
+
+#include <QFile>
+#include <QIODevice>
+
+namespace
+{
+
+const QChar Tab = QLatin1Char('\t');
+
+bool isLineEndOnly(const QString& field)
+{
+    return field.isEmpty() || field == QLatin1String("\r") || field == QLatin1String("\n") ||
+           field == QLatin1String("\r\n");
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == Tab;
+}
+
+// Band index for a polarisation (already in upper case) and a frequency in MHz; -1 for none.
+int bandOf(const QString& polarisation, double frequency)
+{
+    const bool high = frequency > device::LowBandTop;
+    if (polarisation == QLatin1String("V"))
+        return high ? 2 : 0;
+    if (polarisation == QLatin1String("H"))
+        return high ? 3 : 1;
+    return -1;
+}
+
+AppError readError(const QString& path, int number, const QString& description)
+{
+    return AppError{number, path, description};
+}
+
+} // namespace
+
+int BandSplit::total() const
+{
+    int n = 0;
+    for (const QStringList& band : bands)
+        n += static_cast<int>(band.size());
+    return n;
+}
+
+SatelliteLineKind SatelliteListReader::kindOf(const QString& line)
+{
+    if (line.isEmpty())
+        return SatelliteLineKind::Empty;
+    if (line.front() == QLatin1Char('#'))
+        return SatelliteLineKind::Comment;
+    if (line.front() == Tab)
+        return SatelliteLineKind::Program;
+    return SatelliteLineKind::Transponder;
+}
+
+QString SatelliteListReader::entryTextOf(const QString& frequencyField)
+{
+    QString text = isLineEndOnly(frequencyField) ? QStringLiteral("0") : frequencyField;
+    text.remove(QLatin1Char(','));
+    text.remove(QLatin1Char('.'));
+    return text;
+}
+
+bool SatelliteListReader::isNumber(const QString& text)
+{
+    // Blanks around the number, an optional sign, digits and an optional exponent.
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && isBlank(text.at(i)))
+        ++i;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128)
+        ++i;
+    if (i == digitsStart)
+        return false;
+    if (i < n && QStringLiteral("eEdD").contains(text.at(i))) {
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            ++i;
+        const qsizetype expStart = i;
+        while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128)
+            ++i;
+        if (i == expStart)
+            return false;
+    }
+    while (i < n && isBlank(text.at(i)))
+        ++i;
+    return i == n;
+}
+
+std::optional<BandEntry> SatelliteListReader::bandEntryOf(const QString& line)
+{
+    if (line.size() <= 1 || kindOf(line) != SatelliteLineKind::Transponder)
+        return std::nullopt;
+    // Only the first two fields matter; the frequency field ends at the first TAB.
+    const qsizetype firstTab = line.indexOf(Tab);
+    if (firstTab < 0)
+        return std::nullopt;
+    const qsizetype secondTab = line.indexOf(Tab, firstTab + 1);
+    const QString polarisation =
+        line.mid(firstTab + 1, secondTab < 0 ? -1 : secondTab - firstTab - 1).toUpper();
+
+    const QString text = entryTextOf(line.left(firstTab));
+    if (!isNumber(text))
+        return std::nullopt;
+    const double value = numbers::numberOfText(text);
+    if (!(value > 0))
+        return std::nullopt;
+    const int band = bandOf(polarisation, value);
+    if (band < 0)
+        return std::nullopt;
+    return BandEntry{text, band};
+}
+
+BandSplit SatelliteListReader::readBands(const QByteArray& bytes)
+{
+    BandSplit split;
+    const QString text = cp1252::decode(bytes);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = n;
+        if (const auto entry = bandEntryOf(text.mid(start, end - start)))
+            split.bands[entry->band].append(entry->text);
+        start = end + 1;
+    }
+    return split;
+}
+
+BandSplit SatelliteListReader::readBands(QIODevice& device)
+{
+    if (!device.isReadable()) {
+        BandSplit split;
+        split.error = readError(QString(), ErrNo::DeviceIo, QStringLiteral("Device not open for reading"));
+        return split;
+    }
+    return readBands(device.readAll());
+}
+
+BandSplit SatelliteListReader::readBands(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        BandSplit split;
+        split.error = readError(path, ErrNo::FileNotFound, QStringLiteral("File not found"));
+        return split;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        BandSplit split;
+        split.error = readError(path, ErrNo::PathFileAccess, file.errorString());
+        return split;
+    }
+    BandSplit split = readBands(file);
+    if (split.error)
+        split.error.source = path;
+    return split;
+}
+
+QString SatelliteListReader::readLine(QIODevice& device)
+{
+    QByteArray line = device.readLine();
+    if (line.endsWith('\n'))
+        line.chop(1);
+    return cp1252::decode(line);
+}
+
+QString SatelliteListReader::readProgramLine(QIODevice& device)
+{
+    const QString line = readLine(device);
+    QString kept;
+    kept.reserve(line.size());
+    int tabs = 0;
+    for (QChar c : line) {
+        if (c == Tab && ++tabs > 3)
+            continue;
+        kept.append(c);
+    }
+    return kept;
+}

@@ -1,0 +1,469 @@
+#include "core/Cp1252.h"
+#include "core/DeviceTables.h"
+#include "core/MessageCatalogue.h"
+#include "core/Reports.h"
+#include "satellites/DvbScanTableConverter.h"
+#include "satellites/SatelliteBands.h"
+#include "satellites/SatelliteList.h"
+#include "satellites/SatelliteListReader.h"
+#include "satellites/SatelliteListWriter.h"
+#include "satellites/clsRecordset.h"
+#include "support/TestApp.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QtEndian>
+
+namespace
+{
+
+QByteArray crlf(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp1252::encode(line) + "\r\n";
+    return bytes;
+}
+
+// A satellite list file as the editor writes it: comments, header, transponders with programs.
+QByteArray listFile(const QStringList& transponderLines)
+{
+    QStringList lines{QStringLiteral("# Test satellite"), QStringLiteral("#"),
+                      SatelliteListWriter::HeaderLine};
+    for (const QString& t : transponderLines) {
+        lines << t << QStringLiteral("\t\t\tDas Erste") << QString::fromUtf8("\t\t\tZDF Präsent");
+    }
+    return crlf(lines);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Puts the main window's selection lists into the state start-up leaves them in.
+void setUpInputs(Session& s)
+{
+    s.form.cbxLnbSel.items = device::lnbNames();
+    s.form.cbxLnbSel.index = 0;
+    for (int i = 0; i < device::InputCount; ++i) {
+        s.form.cbxSat[i].items = s.SatelliteList;
+        s.form.cbxSat[i].index = 0;
+        s.form.cbxSatBd[i].items = device::bandNames();
+        s.form.cbxSatBd[i].index = 0;
+    }
+}
+
+void selectInput(Session& s, int lnb, int sat, int band)
+{
+    s.form.cbxLnbSel.index = lnb;
+    s.form.cbxSat[lnb].index = sat;
+    s.form.cbxSatBd[lnb].index = band;
+}
+
+} // namespace
+
+class TestSatellites : public QObject
+{
+    Q_OBJECT
+private slots:
+    // --- the satellite list file as the band split reads it -------------------------------------
+
+    void bandEntryOfLine_data()
+    {
+        QTest::addColumn<QString>("line"); // without its LF; a CR stays in the line
+        QTest::addColumn<int>("band");     // -1: the line is skipped
+        QTest::addColumn<QString>("text");
+        const QString none;
+        QTest::newRow("full line") << "11778\tH\tDVB-S\t27500\t3/4\t65\t\r" << 3 << "11778";
+        QTest::newRow("dot separator, lower h") << "10.743\th\tDVB-S\t22000\t5/6\t1\t\r" << 1 << "10743";
+        QTest::newRow("comma separator") << "12,750\tv\tDVB-S2\t27500\t2/3\t\t\r" << 2 << "12750";
+        QTest::newRow("11700 is low") << "11700\tV\t" << 0 << "11700";
+        QTest::newRow("11701 is high") << "11701\tV\t" << 2 << "11701";
+        QTest::newRow("decimal fraction") << "11727.5\tH\t" << 3 << "117275";
+        QTest::newRow("polarisation ends the line") << "11778\tV\r" << -1 << none;
+        QTest::newRow("polarisation last, no CR") << "11778\tV" << 2 << "11778";
+        QTest::newRow("no polarisation field") << "11778\r" << -1 << none;
+        QTest::newRow("other polarisation") << "11778\tL\t" << -1 << none;
+        QTest::newRow("empty polarisation") << "11778\t\tDVB-S\t" << -1 << none;
+        QTest::newRow("comment") << "#11778\tH\t" << -1 << none;
+        QTest::newRow("program line with a number") << "\t\t\t11778\tH\t" << -1 << none;
+        QTest::newRow("one character") << "5" << -1 << none;
+        QTest::newRow("CR only") << "\r" << -1 << none;
+        QTest::newRow("empty") << "" << -1 << none;
+        QTest::newRow("frequency 0") << "0\tH\t" << -1 << none;
+        QTest::newRow("frequency 0.0") << "0.0\tH\t" << -1 << none;
+        QTest::newRow("negative frequency") << "-11778\tH\t" << -1 << none;
+        QTest::newRow("not a number") << "Astra\tH\t" << -1 << none;
+        QTest::newRow("number with unit") << "11778MHz\tH\t" << -1 << none;
+        QTest::newRow("separators only") << ".,\tH\t" << -1 << none;
+    }
+    void bandEntryOfLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, band);
+        QFETCH(QString, text);
+        const auto entry = SatelliteListReader::bandEntryOf(line);
+        if (band < 0) {
+            QVERIFY2(!entry, qPrintable(entry ? entry->text : QString()));
+            return;
+        }
+        QVERIFY(entry);
+        QCOMPARE(entry->band, band);
+        QCOMPARE(entry->text, text);
+    }
+
+    void readBandsKeepsFileOrderPerBand()
+    {
+        const QByteArray bytes =
+            listFile({"12188\tH\tDVB-S\t27500\t3/4\t1\t", "10744\tH\tDVB-S\t22000\t5/6\t2\t",
+                      "11.954\tH\tDVB-S\t27500\t3/4\t3\t", "10729\tV\tDVB-S2\t22000\t2/3\t4\t",
+                      "12604\tH\tDVB-S\t22000\t5/6\t5\t"}) +
+            "\r\n" + "11000\tV"; // an empty line, and a last line without line end
+        const BandSplit split = SatelliteListReader::readBands(bytes);
+        QVERIFY(!split.error);
+        QCOMPARE(split.bands[0], QStringList({"10729", "11000"}));
+        QCOMPARE(split.bands[1], QStringList({"10744"}));
+        QCOMPARE(split.bands[2], QStringList());
+        QCOMPARE(split.bands[3], QStringList({"12188", "11954", "12604"}));
+
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(SatelliteListReader::readBands(buffer).bands, split.bands);
+
+        QCOMPARE(SatelliteListReader::readBands(QStringLiteral("/nonexistent/x.txt")).error.number,
+                 ErrNo::FileNotFound);
+    }
+
+    void lineReadingForTheLookup()
+    {
+        QBuffer buffer;
+        buffer.setData("11778\tH\t\r\n\t\t\tName\twith\ttabs\r\nlast");
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(SatelliteListReader::readLine(buffer), QString("11778\tH\t\r"));
+        QCOMPARE(SatelliteListReader::readProgramLine(buffer), QString("\t\t\tNamewithtabs\r"));
+        QCOMPARE(SatelliteListReader::readLine(buffer), QString("last"));
+        QCOMPARE(SatelliteListReader::kindOf("#x"), SatelliteLineKind::Comment);
+        QCOMPARE(SatelliteListReader::kindOf("\tx"), SatelliteLineKind::Program);
+        QCOMPARE(SatelliteListReader::kindOf(""), SatelliteLineKind::Empty);
+        QCOMPARE(SatelliteListReader::kindOf("1"), SatelliteLineKind::Transponder);
+    }
+
+    // --- the per-band store -----------------------------------------------------------------------
+
+    void storeRecordLayout()
+    {
+        TestApp app(TestApp::Data::Empty);
+        clsRecordset store = clsRecordset::of(*app.session);
+        QCOMPARE(store.path(), app.tempDir() + "/Test.db");
+        store.tTp_H0(0, "10744");
+        store.tTp_H22(1, "12188");
+        store.tTp_H22(0, QString("1234567890123456789012345")); // cut to 20
+
+        const QByteArray bytes = fileBytes(store.path());
+        QCOMPARE(bytes.size(), 2 * clsRecordset::RecordSize);
+        QCOMPARE(qFromLittleEndian<qint32>(bytes.constData()), 0);
+        QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 84), 1);
+        QCOMPARE(bytes.mid(4, 20), QByteArray(20, '\0'));                // V0 never written
+        QCOMPARE(bytes.mid(24, 20), QByteArray("10744               ")); // H0 padded with spaces
+        QCOMPARE(bytes.mid(44, 20), QByteArray(20, '\0'));
+        QCOMPARE(bytes.mid(64, 20), QByteArray("12345678901234567890"));
+        QCOMPARE(bytes.mid(84 + 24, 20), QByteArray(20, '\0'));
+        QCOMPARE(bytes.mid(84 + 64, 20), QByteArray("12188               "));
+
+        QCOMPARE(store.ListCount(), 2);
+        QCOMPARE(store.AnzTP_V0(), 0);
+        QCOMPARE(store.AnzTP_H0(), 1);
+        QCOMPARE(store.AnzTP_V22(), 0);
+        QCOMPARE(store.AnzTP_H22(), 2);
+        QCOMPARE(store.tTp_H0(0), QString("10744"));
+        QCOMPARE(store.tTp_H22(0), QString("12345678901234567890"));
+        QCOMPARE(store.tTp_V0(0), QString()); // never written
+        QCOMPARE(store.tTp_H0(5), QString()); // past the end
+
+        // Rewriting one band's field keeps the others of the record.
+        store.tTp_H0(1, "11000");
+        QCOMPARE(store.tTp_H22(1), QString("12188"));
+        QCOMPARE(store.entries(0), QStringList());
+        QCOMPARE(store.entries(1), QStringList({"10744", "11000"}));
+
+        store.Clear();
+        QVERIFY(!QFile::exists(store.path()));
+        QCOMPARE(store.ListCount(), 0);
+        QCOMPARE(store.AnzTP_H22(), 0);
+        QCOMPARE(store.tTp_H22(0), QString());
+    }
+
+    void storeBatchWriteEqualsSingleWrites()
+    {
+        TestApp app(TestApp::Data::Empty);
+        const std::array<QStringList, 4> bands{QStringList{"10729", "11000", "11700"}, QStringList{},
+                                               QStringList{"12000"},
+                                               QStringList{"12188", "11954", "12604", "12200", "12300"}};
+        clsRecordset one(app.tempDir() + "/one.db");
+        for (int b = 0; b < 4; ++b) {
+            for (int i = 0; i < bands[b].size(); ++i)
+                QVERIFY(one.setEntry(b, i, bands[b].at(i)));
+        }
+        clsRecordset batch(app.tempDir() + "/batch.db");
+        QVERIFY(batch.writeBands(bands));
+        QCOMPARE(fileBytes(batch.path()), fileBytes(one.path()));
+        for (int b = 0; b < 4; ++b)
+            QCOMPARE(batch.entries(b), bands[b]);
+
+        clsRecordset empty(app.tempDir() + "/empty.db");
+        QVERIFY(empty.writeBands({}));
+        QVERIFY(!QFile::exists(empty.path())); // the file comes with its first entry
+    }
+
+    // --- satellite list and band split of the main window ----------------------------------------
+
+    void satelliteListOrder()
+    {
+        TestApp app(TestApp::Data::Empty);
+        for (const char* name :
+             {"b.txt", "Zeta.txt", "A.txt", "alpha.txt", "c.TXT", "notes.doc", "x.txt.bak"})
+            app.writeFile(QStringLiteral("Channellists/") + name, "#\r\n");
+        QDir().mkpath(app.appPath("Channellists/folder.txt"));
+        BuildSatelliteList(*app.session);
+        QCOMPARE(app.session->SatelliteList,
+                 QStringList({"unused", "user-defined", "A", "alpha", "b", "Zeta"}));
+
+        TestApp bare(TestApp::Data::Empty);
+        BuildSatelliteList(*bare.session);
+        QCOMPARE(bare.session->SatelliteList, QStringList({"unused", "user-defined"}));
+    }
+
+    void shippedSatelliteLists()
+    {
+        TestApp app;
+        BuildSatelliteList(*app.session);
+        QVERIFY(app.session->SatelliteList.size() >= 6);
+        QVERIFY(app.session->SatelliteList.contains("Astra 19.2E"));
+        QVERIFY(app.session->SatelliteList.contains("Hotbird 13.0E"));
+        for (int k = satellites::FirstListed; k < app.session->SatelliteList.size(); ++k) {
+            const QString name = app.session->SatelliteList.at(k);
+            const QByteArray bytes = fileBytes(satellites::satelliteFilePath(*app.session, name));
+            QVERIFY2(!bytes.contains("\n") || bytes.count("\n") == bytes.count("\r\n"), qPrintable(name));
+            QVERIFY(cp1252::decode(bytes).contains(SatelliteListWriter::HeaderLine + "\r\n"));
+            int transponders = 0;
+            for (const QString& line : cp1252::decode(bytes).split("\r\n")) {
+                if (SatelliteListReader::kindOf(line) != SatelliteLineKind::Transponder)
+                    continue;
+                ++transponders;
+                const auto entry = SatelliteListReader::bandEntryOf(line);
+                QVERIFY2(entry, qPrintable(name + ": " + line));
+                QVERIFY(entry->text.toInt() >= 10700 && entry->text.toInt() <= 12750);
+            }
+            QVERIFY2(transponders >= 30, qPrintable(name));
+        }
+    }
+
+    void loadSatelliteBandsSplitsIntoStore()
+    {
+        TestApp app(TestApp::Data::Empty);
+        QStringList lines;
+        for (int i = 0; i < 3; ++i)
+            lines << QString("10.7%1\tv\tDVB-S\t22000\t5/6\t%2\t").arg(20 + 20 * i).arg(i);
+        for (int i = 0; i < 10; ++i)
+            lines << QString("12.%1\tH\tDVB-S2\t27500\t3/4\t%2\t").arg(100 + 20 * i).arg(10 + i);
+        lines << "11778\tV\r"; // polarisation with the CR: no band
+        app.writeFile("Channellists/Test.txt", listFile(lines));
+        BuildSatelliteList(*app.session);
+
+        clsRecordset store = clsRecordset::of(*app.session);
+        store.tTp_V22(40, "99999"); // a previous satellite's bands
+        LoadSatelliteBands(*app.session, 2);
+        QCOMPARE(store.ListCount(), 10);
+        QCOMPARE(store.AnzTP_V0(), 3);
+        QCOMPARE(store.AnzTP_H0(), 0);
+        QCOMPARE(store.AnzTP_V22(), 0);
+        QCOMPARE(store.AnzTP_H22(), 10);
+        QCOMPARE(store.entries(0), QStringList({"10720", "10740", "10760"}));
+        QCOMPARE(store.tTp_H22(9), QString("12280"));
+        QCOMPARE(fileBytes(store.path()).mid(9 * 84 + 4, 20), QByteArray(20, '\0'));
+
+        // "unused" and "user-defined" leave the store as it is.
+        LoadSatelliteBands(*app.session, 0);
+        LoadSatelliteBands(*app.session, 1);
+        QCOMPARE(store.ListCount(), 10);
+    }
+
+    void fillInputFrequencyChoice()
+    {
+        TestApp app(TestApp::Data::Empty);
+        app.writeFile("Channellists/Astra.txt",
+                      listFile({"10744\tH\t", "11.954\tH\t", "12.188\tH\t", "12604\tH\t", "10729\tV\t"}));
+        app.writeFile("Channellists/Empty.txt", listFile({}));
+        Session& s = *app.session;
+        BuildSatelliteList(s);
+        QCOMPARE(s.SatelliteList, QStringList({"unused", "user-defined", "Astra", "Empty"}));
+        setUpInputs(s);
+        MainFormControls& f = s.form;
+
+        // LNB1 on Astra, Horizontal High
+        selectInput(s, 0, 2, 3);
+        FillInputFrequencyChoice(s);
+        QVERIFY(!f.txtInFreq.visible);
+        QVERIFY(f.cbxInFreq.visible);
+        QCOMPARE(f.cbxInFreq.items, QStringList({"11954", "12188", "12604"}));
+        QCOMPARE(f.cbxInFreq.index, 0);
+
+        // LNB2 "user-defined": enabled text field, the store stays as it was
+        selectInput(s, 1, 1, 0);
+        FillInputFrequencyChoice(s);
+        QVERIFY(f.txtInFreq.visible);
+        QVERIFY(f.txtInFreq.enabled);
+        QVERIFY(!f.cbxInFreq.visible);
+        QCOMPARE(clsRecordset::of(s).AnzTP_H22(), 3);
+
+        // LNB3 "unused": disabled text field
+        selectInput(s, 2, 0, 0);
+        FillInputFrequencyChoice(s);
+        QVERIFY(f.txtInFreq.visible);
+        QVERIFY(!f.txtInFreq.enabled);
+        QVERIFY(!f.cbxInFreq.visible);
+        QCOMPARE(clsRecordset::of(s).AnzTP_H22(), 3);
+
+        // LNB4 on the same satellite, Horizontal Low: the list is refilled, the surplus removed
+        selectInput(s, 3, 2, 1);
+        FillInputFrequencyChoice(s);
+        QVERIFY(f.cbxInFreq.visible);
+        QCOMPARE(f.cbxInFreq.items, QStringList({"10744"}));
+        QCOMPARE(f.cbxInFreq.index, 0);
+
+        // Back to LNB1: the list grows again
+        f.cbxLnbSel.index = 0;
+        FillInputFrequencyChoice(s);
+        QCOMPARE(f.cbxInFreq.items, QStringList({"11954", "12188", "12604"}));
+
+        // A band without transponders: message 3047 and an empty list
+        selectInput(s, 0, 2, 2);
+        app.prompter.expect(BoxAnswer::Ok);
+        FillInputFrequencyChoice(s);
+        QCOMPARE(app.prompter.shown().size(), 1);
+        QCOMPARE(app.prompter.last().text, GetMessageText(s, 3047));
+        QCOMPARE(app.prompter.last().title, reports::applicationTitle());
+        QVERIFY(app.prompter.last().icon == BoxIcon::Information);
+        QCOMPARE(f.cbxInFreq.count(), 0);
+        QCOMPARE(f.cbxInFreq.index, -1);
+        QVERIFY(f.cbxInFreq.visible);
+
+        // A satellite file without transponders at all gives the same
+        selectInput(s, 0, 3, 0);
+        app.prompter.expect(BoxAnswer::Ok);
+        FillInputFrequencyChoice(s);
+        QCOMPARE(app.prompter.shown().size(), 2);
+        QCOMPARE(f.cbxInFreq.count(), 0);
+        QVERIFY(!QFile::exists(clsRecordset::of(s).path()));
+    }
+
+    void satelliteFileDeletedAfterStartUp()
+    {
+        TestApp app(TestApp::Data::Empty);
+        app.writeFile("Channellists/Gone.txt", listFile({"10744\tH\t", "11954\tH\t"}));
+        Session& s = *app.session;
+        BuildSatelliteList(s);
+        setUpInputs(s);
+        selectInput(s, 0, 2, 1);
+        FillInputFrequencyChoice(s);
+        QCOMPARE(s.form.cbxInFreq.items, QStringList({"10744"}));
+
+        QVERIFY(QFile::remove(app.appPath("Channellists/Gone.txt")));
+        app.prompter.expect(BoxAnswer::Ok);
+        FillInputFrequencyChoice(s);
+        QCOMPARE(app.prompter.shown().size(), 1);
+        QCOMPARE(app.prompter.last().text, GetMessageText(s, 3047));
+        QVERIFY(!QFile::exists(clsRecordset::of(s).path()));
+        QCOMPARE(s.form.cbxInFreq.count(), 0);
+    }
+
+    // --- writing and importing ----------------------------------------------------------------------
+
+    void writerBytes()
+    {
+        TransponderEntry t{
+            "11954", "H", "DVB-S", "27500", "3/4", "63", {"ZDF", "", QString::fromUtf8("3sat Ö")}};
+        TransponderEntry noFrequency{"", "V", "DVB-S", "22000", "5/6", "", {"lost"}};
+        const QByteArray bytes = SatelliteListWriter::toBytes("Astra\r\nline two", {t, noFrequency});
+        QCOMPARE(bytes, QByteArray("# Astra\r\n# line two\r\n#\r\n"
+                                   "#Frequenz (MHz)\tPol.\t\xdc"
+                                   "bertragungsart\tSR\tFEC\tTpNo.\tSendername\r\n"
+                                   "11954\tH\tDVB-S\t27500\t3/4\t63\t\r\n"
+                                   "\t\t\tZDF\r\n"
+                                   "\t\t\t3sat \xd6\r\n"));
+        QVERIFY(SatelliteListWriter::toBytes(QString(), {}).startsWith("#\r\n#Frequenz"));
+    }
+
+    void dvbScanTableImport()
+    {
+        DvbScanTableConverter converter;
+        QVERIFY(!converter.addTable(testDataPath("dvb/sample-19.2E.conf")));
+        const QList<TransponderEntry> list = converter.transponders();
+        QCOMPARE(list.size(), 4);
+        QCOMPARE(list.at(0), (TransponderEntry{"10714", "V", "DVB-S2", "22000", "", "", {}}));
+        QCOMPARE(list.at(1), (TransponderEntry{"11700", "V", "DVB-S2", "29700", "9/10", "", {}}));
+        QCOMPARE(list.at(2), (TransponderEntry{"12188", "H", "DVB-S", "27500", "3/4", "", {}}));
+        QCOMPARE(list.at(3), (TransponderEntry{"12192", "H", "DVB-S2", "3600", "2/3", "", {}}));
+        QCOMPARE(converter.skipped(), 3);    // circular, terrestrial, Ka band
+        QCOMPARE(converter.duplicates(), 1); // 12187 H repeats 12188 H
+
+        // What the import writes is read back by the band split.
+        const BandSplit split =
+            SatelliteListReader::readBands(SatelliteListWriter::toBytes("Astra 19.2E", list));
+        QCOMPARE(split.bands[0], QStringList({"10714", "11700"}));
+        QCOMPARE(split.bands[3], QStringList({"12188", "12192"}));
+        QCOMPARE(split.total(), 4);
+    }
+
+    void dvbSpellings_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("modulation");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("DVBS") << "DVBS"
+                              << "QPSK"
+                              << "DVB-S";
+        QTest::newRow("DVB-S2") << "DVB-S2"
+                                << ""
+                                << "DVB-S2";
+        QTest::newRow("SYS_DVBS2") << "SYS_DVBS2"
+                                   << ""
+                                   << "DVB-S2";
+        QTest::newRow("system wins over modulation") << "DVBS"
+                                                     << "PSK/8"
+                                                     << "DVB-S";
+        QTest::newRow("PSK/8") << ""
+                               << "PSK/8"
+                               << "DVB-S2";
+        QTest::newRow("8PSK") << ""
+                              << "8PSK"
+                              << "DVB-S2";
+        QTest::newRow("QPSK") << ""
+                              << "QPSK"
+                              << "DVB-S";
+        QTest::newRow("APSK/32") << ""
+                                 << "APSK/32"
+                                 << "DVB-S2";
+        QTest::newRow("DVBT") << "DVBT"
+                              << "QPSK"
+                              << "";
+        QTest::newRow("QAM") << ""
+                             << "QAM/AUTO"
+                             << "";
+    }
+    void dvbSpellings()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, modulation);
+        QFETCH(QString, mode);
+        QCOMPARE(DvbScanTableConverter::transmissionModeOf(system, modulation), mode);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSatellites)
+#include "tst_satellites.moc"
