@@ -10,7 +10,9 @@
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
 #include "raster/RasterSelection.h"
-#include "satellites/SatelliteStartup.h"
+#include "satellites/SatelliteBands.h"
+#include "satellites/SatelliteList.h"
+#include "satellites/clsRecordset.h"
 
 #include <QFile>
 
@@ -61,7 +63,7 @@ void MainForm::Form_Load()
     }
     raster::LoadRaster(s, s.CurrentRasterIndex);
 
-    satellites::BuildSatelliteList(s);
+    BuildSatelliteList(s);
 
     for (int i = 0; i < device::InputCount; ++i) {
         f.cbxSat[i].items = s.SatelliteList;
@@ -85,7 +87,7 @@ void MainForm::Form_Load()
     f.cbxExpPol.items = device::bandNames();
     selectList(f.cbxExpPol, 0);
 
-    satellites::LoadSatelliteBands(s, 0);
+    LoadSatelliteBands(s, 0);
 
     f.cbxUCh.items.clear();
     for (int i = 0; i < device::ChannelCount; ++i) {
@@ -137,13 +139,13 @@ void MainForm::Form_Activate()
 void MainForm::closeBox()
 {
     shell::CloseAllHelp(m_s);
-    satellites::ClearBandStore(m_s);
+    clsRecordset::of(m_s).Clear();
     fs::DeleteChannelListFile(m_s);
 }
 
 void MainForm::mEnd_Click()
 {
-    satellites::ClearBandStore(m_s);
+    clsRecordset::of(m_s).Clear();
     throw ProgramEnd{0};
 }
 

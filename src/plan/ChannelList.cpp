@@ -10,6 +10,7 @@
 #include "plan/ChannelStore.h"
 #include "plan/StandardPage.h"
 #include "raster/RasterSelection.h"
+#include "satellites/SatelliteList.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,11 +30,6 @@ QString userBandSuffix(int mode)
     if (mode == 4 || mode == 6)
         return QStringLiteral("MHz - SAT-B --");
     return QString();
-}
-
-QString satelliteFilePath(const Session& s, const QString& name)
-{
-    return s.appPath(QStringLiteral("Channellists/") + name + QStringLiteral(".txt"));
 }
 
 QString frequencyKey(const QByteArray& line)
@@ -149,7 +145,7 @@ QString LookUpTransponder(Session& s, const QString& digits, const QString& sate
 {
     if (satelliteName == QStringLiteral("user-defined"))
         return QStringLiteral("--user defined-- Transponder frequency ") + digits + QStringLiteral(" MHz --");
-    QFile f(satelliteFilePath(s, satelliteName));
+    QFile f(satellites::satelliteFilePath(s, satelliteName));
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly))
         bytes = f.readAll();

@@ -2,13 +2,14 @@
 
 #include "core/DeviceTables.h"
 #include "core/Session.h"
+#include "satellites/SatelliteBands.h"
 
 namespace standard {
 
 void cbxSat_Click(Session& s, int i) { s.lnbInputs[i].satelliteIndex = static_cast<int16_t>(s.form.cbxSat[i].index); }
 void cbxSatBd_Click(Session& s, int i) { s.lnbInputs[i].bandIndex = static_cast<int16_t>(s.form.cbxSatBd[i].index); }
 void cbxDiseqc_Click(Session& s, int i) { s.lnbInputs[i].diseqcIndex = static_cast<int16_t>(s.form.cbxDiseqc[i].index); }
-void cbxLnbSel_Click(Session&) {}
+void cbxLnbSel_Click(Session& s) { FillInputFrequencyChoice(s); }
 void cbxUCh_Click(Session&) {}
 void cmdAdd_Click(Session&) {}
 void cmdRemove_Click(Session&) {}
