@@ -25,8 +25,13 @@ QString testDataPath(const QString& name) { return QStringLiteral(KSW_TEST_DATA)
 
 TestApp::TestApp(Data data)
 {
-    if (data == Data::Installation)
+    if (data != Data::Empty)
         copyTree(QStringLiteral(KSW_INSTALL_DATA), m_app.path());
+    if (data == Data::Installation) {
+        for (const QString& name : QDir(m_app.path()).entryList({QStringLiteral("*.map")}, QDir::Files))
+            QFile::remove(m_app.path() + '/' + name);
+        QFile::copy(testDataPath(QStringLiteral("ZRL640.map")), m_app.path() + QStringLiteral("/ZRL640.map"));
+    }
     session = std::make_unique<Session>(m_app.path(), m_temp.path(), prompter, chooser, clock);
 }
 

@@ -12,7 +12,10 @@
 class TestApp
 {
 public:
-    enum class Data { Installation, Empty };
+    // Installation: the installation data with one raster, tests/data/ZRL640.map (a broadband
+    // raster), so that tests do not depend on the set of shipped rasters.
+    // FullInstallation: the installation data as shipped. Empty: nothing.
+    enum class Data { Installation, FullInstallation, Empty };
     explicit TestApp(Data data = Data::Installation);
 
     QString appDir() const { return m_app.path(); }
