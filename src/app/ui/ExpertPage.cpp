@@ -73,6 +73,10 @@ ExpertPage::ExpertPage(QWidget* parent) : QFrame(parent)
     txtExpOvw->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtExpOvw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtExpOvw->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // Labels are drawn on the page itself, beneath every field that overlaps them.
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->lower();
 }
 
 void ExpertPage::buildRecordFields()
@@ -87,9 +91,9 @@ void ExpertPage::buildRecordFields()
     auto field = [this](auto*& label, const char* labelName, auto*& widget, const char* name, double top,
                         int height) {
         using W = std::remove_pointer_t<std::remove_reference_t<decltype(widget)>>;
-        widget = placeAt<W>(this, QLatin1String(name), FieldLeft, down(top), FieldWidth, height);
         label = placeAt<QLabel>(this, QLatin1String(labelName), FieldLeft, down(top) - LabelHeight,
                                 FieldWidth, LabelHeight);
+        widget = placeAt<W>(this, QLatin1String(name), FieldLeft, down(top), FieldWidth, height);
     };
     field(lblExpSelLnb, "lblExpSelLnb", cbxExpLnb, "cbxExpLnb", 0.13, ListHeight);
     field(lblExpPol, "lblExpPol", cbxExpPol, "cbxExpPol", 0.18, ListHeight);
