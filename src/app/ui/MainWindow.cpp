@@ -1,8 +1,336 @@
 #include "app/ui/MainWindow.h"
 
+#include "app/MainForm.h"
+#include "app/ui/Captions.h"
+#include "app/ui/DesignPlace.h"
+#include "app/ui/ExpertPage.h"
+#include "app/ui/StandardPage.h"
+#include "core/AppError.h"
+#include "core/DeviceTables.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "platform/Clock.h"
+#include "platform/ui/BgrColour.h"
+#include "platform/ui/QtFileChooser.h"
+#include "platform/ui/QtPrompter.h"
+#include "platform/ui/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <exception>
+
+namespace
+{
+
+constexpr int DesignWidth = 11895;
+constexpr int DesignHeight = 8625;
+// Runtime number of a failure that no handler expected ("Internal error").
+constexpr int InternalError = 51;
+
+QString cssColour(std::uint32_t bgr)
+{
+    return colourFromBgr(bgr).name();
+}
+
+} // namespace
+
+MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_form(form),
+      m_binder([this](const FormBinder::Reaction& reaction) { react(reaction); })
+{
+    setObjectName(QStringLiteral("frmMain"));
+    buildFrame();
+    buildMenus();
+    bindFrame();
+    m_standard->bind(m_binder, m_form);
+    m_expert->bind(m_binder, m_form);
+    syncFromSession();
+
+    const QString icon = m_session.appPath(QStringLiteral("Icon/Hardware.ico"));
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
+    resize(twips::size(DesignWidth, DesignHeight));
+}
+
+void MainWindow::buildFrame()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, colourFromBgr(bgr::WindowBlue));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    m_tbMode = placeAt<QTabWidget>(client, QStringLiteral("tbMode"), 720, 720, 11535, 8295);
+    m_tbMode->setPalette(platformPalette());
+    m_tbMode->addTab(new QWidget, QStringLiteral("Standard"));
+    m_tbMode->addTab(new QWidget, QStringLiteral("Expert"));
+
+    // The page boxes lie on top of the tab strip, not inside it.
+    m_standard = new StandardPage(client);
+    m_standard->setGeometry(twips::rect(240, 120, 11265, 7665));
+    m_expert = new ExpertPage(client);
+    m_expert->setGeometry(twips::rect(240, 4680, 11265, 7665));
+    m_standard->raise();
+    m_expert->raise();
+
+    m_txtPrgInf = placeAt<QPlainTextEdit>(client, QStringLiteral("txtPrgInf"), 960, 0, 615, 495);
+    QPalette yellow = platformPalette();
+    yellow.setColor(QPalette::Base, colourFromBgr(bgr::LightYellow));
+    m_txtPrgInf->setPalette(yellow);
+    m_txtPrgInf->raise();
+}
+
+QMenu* MainWindow::addMenu(const QString& name)
+{
+    QMenu* menu = menuBar()->addMenu(QString());
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& name, int number, const QString& designText)
+{
+    QAction* action = menu->addAction(designText);
+    action->setObjectName(name);
+    m_menuCaptions.push_back({action, number, designText});
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    const QString white = cssColour(bgr::White);
+    const QString blue = cssColour(bgr::WindowBlue);
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
+                                            "QMenuBar::item { background: transparent; }"
+                                            "QMenuBar::item:selected, QMenu::item:selected "
+                                            "{ background-color: %2; color: %1; }")
+                                 .arg(blue, white));
+    auto menuCaption = [this](QMenu* menu, int number, const QString& designText) {
+        m_menuCaptions.push_back({menu, number, designText});
+    };
+
+    QMenu* file = addMenu(QStringLiteral("mFile"));
+    menuCaption(file, 4000, QStringLiteral("&File"));
+    addItem(file, QStringLiteral("mLPrj"), 4001, QStringLiteral("Load Project"));
+    addItem(file, QStringLiteral("mSPrj"), 4002, QStringLiteral("Save Project"));
+    file->addSeparator();
+    addItem(file, QStringLiteral("mOpen"), 4003, QStringLiteral("&Load ZRL-HEX-File"));
+    addItem(file, QStringLiteral("mSave"), 4004, QStringLiteral("&Save ZRL-HEX-File"));
+    file->addSeparator();
+    addItem(file, QStringLiteral("mExp"), 4005, QStringLiteral("Export as RichTextFile"));
+    file->addSeparator();
+    addItem(file, QStringLiteral("mPrint2"), 4006, QStringLiteral("Print"));
+    file->addSeparator();
+    QAction* end = addItem(file, QStringLiteral("mEnd"), 4007, QStringLiteral("&Exit"));
+    connect(end, &QAction::triggered, this, [this] {
+        react([this] { m_form.mEnd_Click(); });
+        if (!m_endStatus)
+            endProgram(0);
+    });
+
+    m_rasterMenu = addMenu(QStringLiteral("mRMain"));
+    menuCaption(m_rasterMenu, 4010, QStringLiteral("Frequency &Step"));
+    m_rasterSeparator = m_rasterMenu->addSeparator();
+    addItem(m_rasterMenu, QStringLiteral("mRAdd"), 4011, QStringLiteral("&Create Step"));
+    addItem(m_rasterMenu, QStringLiteral("mREdit"), 4012, QStringLiteral("&Edit Step"));
+    addItem(m_rasterMenu, QStringLiteral("mRDel"), 4013, QStringLiteral("&Delete Step"));
+
+    QMenu* satellites = addMenu(QStringLiteral("mSatMain"));
+    menuCaption(satellites, 4030, QStringLiteral("&Satellites"));
+    addItem(satellites, QStringLiteral("mSatAdd"), 4031, QStringLiteral("&Create"));
+    addItem(satellites, QStringLiteral("mSatEdit"), 4032, QStringLiteral("&Edit"));
+    addItem(satellites, QStringLiteral("mSatDel"), 4033, QStringLiteral("&Delete"));
+
+    m_deviceMenu = addMenu(QStringLiteral("mDevMain"));
+    menuCaption(m_deviceMenu, 4025, QStringLiteral("&Device"));
+    addItem(m_deviceMenu, arrayName("mDevKSW", 0), 4026, QStringLiteral("KSW410"));
+    addItem(m_deviceMenu, arrayName("mDevKSW", 1), 4027, QStringLiteral("KSW418"));
+
+    QMenu* languages = addMenu(QStringLiteral("mLngMain"));
+    menuCaption(languages, 4020, QStringLiteral("&Language"));
+    addItem(languages, arrayName("mLng", 0), 0, QStringLiteral("&Deutsch"));
+    addItem(languages, arrayName("mLng", 1), 0, QStringLiteral("&English"));
+    addItem(languages, arrayName("mLng", 2), 0, QStringLiteral("&Czech"));
+
+    QMenu* help = addMenu(QStringLiteral("mAbout"));
+    menuCaption(help, 0, QStringLiteral("?"));
+    QAction* helpItem = addItem(help, QStringLiteral("mHHelp"), 4041, QStringLiteral("&Help"));
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    addItem(help, QStringLiteral("mHAbout"), 4044, QStringLiteral("&About"));
+}
+
+void MainWindow::bindFrame()
+{
+    MainFormControls& f = m_session.form;
+    m_binder.addSync(
+        [this, &f] { setWindowTitle(f.caption.isEmpty() ? device::ApplicationTitle : f.caption); });
+
+    m_binder.addSync([this] { syncRasterMenu(); });
+    m_binder.addSync([this, &f] {
+        QAction* title = m_deviceMenu->menuAction();
+        if (!f.mDevMain.caption.isEmpty())
+            title->setText(f.mDevMain.caption);
+        title->setVisible(f.mDevMain.visible);
+        title->setEnabled(f.mDevMain.enabled);
+    });
+    for (int k = 0; k < static_cast<int>(f.mDevKSW.size()); ++k) {
+        m_binder.bindMenu(findChild<QAction*>(arrayName("mDevKSW", k)), f.mDevKSW[k],
+                          [this, k] { m_form.mDevKSW_Click(k); });
+    }
+    for (int k = 0; k < static_cast<int>(f.mLng.size()); ++k)
+        m_binder.bindMenu(findChild<QAction*>(arrayName("mLng", k)), f.mLng[k], {});
+    m_binder.bindMenu(findChild<QAction*>(QStringLiteral("mPrint2")), f.mPrint2, {});
+
+    m_binder.addSync([this, &f] {
+        FormBinder::showControl(m_tbMode, f.tbMode);
+        const QSignalBlocker blocker(m_tbMode);
+        m_tbMode->setCurrentIndex(f.tbModeIndex);
+    });
+    connect(m_tbMode, &QTabWidget::currentChanged, this, [this, &f](int index) {
+        f.tbModeIndex = index;
+        react([this] { m_form.tbMode_Click(); });
+    });
+    m_binder.bindControl(m_standard, f.picStd);
+    m_binder.bindControl(m_expert, f.picExp);
+    m_binder.bindText(m_txtPrgInf, f.txtPrgInf);
+}
+
+void MainWindow::syncRasterMenu()
+{
+    const QList<MenuItem>& items = m_session.form.mRZrl;
+    while (m_rasterItems.size() < items.size()) {
+        const int k = static_cast<int>(m_rasterItems.size());
+        auto* action = new QAction(m_rasterMenu);
+        action->setObjectName(arrayName("mRZrl", k));
+        m_rasterMenu->insertAction(m_rasterSeparator, action);
+        connect(action, &QAction::triggered, this,
+                [this, k] { react([this, k] { m_form.mRZrl_Click(k); }); });
+        m_rasterItems.append(action);
+    }
+    while (m_rasterItems.size() > items.size())
+        delete m_rasterItems.takeLast();
+    for (int k = 0; k < items.size(); ++k)
+        FormBinder::showMenu(m_rasterItems.at(k), items.at(k));
+}
+
+void MainWindow::applyCaptions()
+{
+    for (const MenuCaption& entry : m_menuCaptions) {
+        const QString text =
+            entry.number ? caption(m_session, entry.number, entry.designText) : entry.designText;
+        if (auto* menu = qobject_cast<QMenu*>(entry.item))
+            menu->setTitle(text);
+        else if (auto* action = qobject_cast<QAction*>(entry.item))
+            action->setText(text);
+    }
+    m_standard->applyCaptions(m_session);
+    m_expert->applyCaptions(m_session);
+}
+
+void MainWindow::syncFromSession()
+{
+    applyCaptions();
+    m_binder.sync();
+}
+
+void MainWindow::react(const std::function<void()>& reaction)
+{
+    if (m_endStatus || !reaction)
+        return;
+    ++m_reactionDepth;
+    try {
+        reaction();
+    } catch (const ProgramEnd& end) {
+        --m_reactionDepth;
+        endProgram(end.status);
+        return;
+    } catch (const AppError& error) {
+        report(error);
+    } catch (const std::exception& error) {
+        report(AppError{InternalError, QStringLiteral("Main Form"), QString::fromLocal8Bit(error.what())});
+    } catch (...) {
+        report(AppError{InternalError, QStringLiteral("Main Form"), QStringLiteral("Unknown error")});
+    }
+    --m_reactionDepth;
+    if (!m_endStatus)
+        syncFromSession();
+}
+
+void MainWindow::report(const AppError& error)
+{
+    try {
+        reports::ShowSystemError(m_session, error);
+    } catch (const ProgramEnd& end) {
+        endProgram(end.status);
+    } catch (...) {
+        // Nothing may leave a reaction; a report that fails itself is dropped.
+    }
+}
+
+void MainWindow::endProgram(int status)
+{
+    if (m_endStatus)
+        return;
+    m_endStatus = status;
+    hide();
+    quitApplication(status);
+}
+
+void MainWindow::quitApplication(int status)
+{
+    QCoreApplication::exit(status);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // Activation runs Form_Activate; activations while a reaction's own box closes are not the
+    // window becoming active again.
+    if (event->type() == QEvent::WindowActivate && m_reactionDepth == 0)
+        react([this] { m_form.Form_Activate(); });
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_endStatus) {
+        react([this] { m_form.closeBox(); });
+        endProgram(0);
+    }
+    event->accept();
+}
+
 int MainWindow::run(QApplication& app)
 {
-    MainWindow w;
-    w.show();
+    QtPrompter prompter;
+    QtFileChooser chooser;
+    SystemClock clock;
+    Session session(QCoreApplication::applicationDirPath(), QDir::tempPath(), prompter, chooser, clock);
+    MainForm form(session);
+    try {
+        form.Form_Load();
+    } catch (const ProgramEnd& end) {
+        return end.status;
+    } catch (const std::exception& error) {
+        reports::ShowSystemError(session, AppError{InternalError, QStringLiteral("Main Form"),
+                                                   QString::fromLocal8Bit(error.what())});
+        return 1;
+    }
+
+    MainWindow window(session, form);
+    prompter.setParent(&window);
+    chooser.setParent(&window);
+    window.show();
+    // A program end during the first activation may come before the event loop runs.
+    if (window.endStatus())
+        return *window.endStatus();
     return app.exec();
 }

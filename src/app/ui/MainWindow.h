@@ -1,11 +1,92 @@
 #pragma once
 
-#include <QApplication>
-#include <QMainWindow>
+#include "app/ui/FormBinder.h"
 
+#include <QList>
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct AppError;
+class ExpertPage;
+class MainForm;
+class QApplication;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class Session;
+class StandardPage;
+
+// The main window `frmMain`: menu bar, tab strip and the two page boxes lying on top of it. It
+// shows the headless main form's mirrors and forwards every user action to its reactions.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    MainWindow(Session& session, MainForm& form, QWidget* parent = nullptr);
+
+    // The program's run: builds the session and the main form, loads the form (a program end
+    // while loading returns its status without showing the window), shows the window and runs
+    // the event loop.
     static int run(QApplication& app);
+
+    // Runs a reaction as every user action is run: a ProgramEnd ends the program with its status,
+    // any other failure is shown as a system error; then every control shows its mirror again.
+    // Nothing is run once the program is ending.
+    void react(const std::function<void()>& reaction);
+    // Shows every mirror of the session: captions, menus, tab strip, pages and their controls.
+    void syncFromSession();
+
+    Session& session() { return m_session; }
+    MainForm& form() { return m_form; }
+    FormBinder& binder() { return m_binder; }
+    StandardPage* standardPage() const { return m_standard; }
+    ExpertPage* expertPage() const { return m_expert; }
+    QTabWidget* tabStrip() const { return m_tbMode; }
+
+    // The status the program ends with, once it is ending.
+    std::optional<int> endStatus() const { return m_endStatus; }
+
+protected:
+    // Leaves the event loop with `status` (the window is hidden already).
+    virtual void quitApplication(int status);
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct MenuCaption {
+        QObject* item; // QAction or QMenu
+        int number;    // catalogue number; 0 for a fixed text
+        QString designText;
+    };
+
+    void buildFrame();
+    void buildMenus();
+    QMenu* addMenu(const QString& name);
+    QAction* addItem(QMenu* menu, const QString& name, int number, const QString& designText);
+    void bindFrame();
+    void applyCaptions();
+    void syncRasterMenu();
+    void endProgram(int status);
+    void report(const AppError& error);
+
+    Session& m_session;
+    MainForm& m_form;
+    FormBinder m_binder;
+
+    QTabWidget* m_tbMode = nullptr;
+    StandardPage* m_standard = nullptr;
+    ExpertPage* m_expert = nullptr;
+    QPlainTextEdit* m_txtPrgInf = nullptr;
+
+    QMenu* m_rasterMenu = nullptr;
+    QAction* m_rasterSeparator = nullptr;
+    QList<QAction*> m_rasterItems;
+    QMenu* m_deviceMenu = nullptr;
+    std::vector<MenuCaption> m_menuCaptions;
+
+    int m_reactionDepth = 0;
+    std::optional<int> m_endStatus;
 };

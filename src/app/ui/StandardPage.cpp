@@ -1,0 +1,206 @@
+#include "app/ui/StandardPage.h"
+
+#include "app/MainForm.h"
+#include "app/ui/Captions.h"
+#include "app/ui/DesignPlace.h"
+#include "app/ui/FormBinder.h"
+#include "core/Session.h"
+#include "platform/ui/BgrColour.h"
+#include "platform/ui/DesignFont.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace
+{
+
+// Design places (twips) of the input columns.
+constexpr int ColumnLeft = 240;
+constexpr int ColumnStep = 1800;
+constexpr int ListWidth = 1455;
+constexpr int FirstColumnSatWidth = 1455;
+constexpr int SatWidth = 1500;
+constexpr int ListHeight = 315;
+constexpr int LabelHeight = 315;
+constexpr int SatLabelTop = 240, SatTop = 600;
+constexpr int BandLabelTop = 1200, BandTop = 1560;
+constexpr int DiseqcLabelTop = 2160, DiseqcTop = 2520;
+constexpr int FrameLabelTop = 360, FrameLabelHeight = 240;
+
+// The labels of the page: 9.75-point "MS Sans Serif", transparent, in the given colour.
+void styleLabel(QLabel* label, std::uint32_t colour)
+{
+    label->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colourFromBgr(colour));
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
+}
+
+// A caption too wide for its button breaks at its last blank, as the taller buttons are meant for.
+void setWrappedText(QPushButton* button, const QString& text)
+{
+    QString shown = text;
+    const int blank = text.lastIndexOf(QLatin1Char(' '));
+    if (blank > 0 && button->fontMetrics().horizontalAdvance(text) > button->width() - 8)
+        shown[blank] = QLatin1Char('\n');
+    button->setText(shown);
+}
+
+} // namespace
+
+StandardPage::StandardPage(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("picStd"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setPalette(platformPalette());
+    setAutoFillBackground(true);
+
+    buildInputs();
+    buildSettings();
+    buildWorkingMode();
+
+    Rtb = placeAt<QPlainTextEdit>(this, QStringLiteral("Rtb"), 240, 4560, 10455, 2895);
+    Rtb->setFont(designFont(QStringLiteral("Courier New"), 8.25));
+    Rtb->setReadOnly(true);
+    // The list is replaced, never edited: the user can only place the caret and select.
+    Rtb->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void StandardPage::buildInputs()
+{
+    for (int i = 0; i < device::InputCount; ++i) {
+        const int left = ColumnLeft + ColumnStep * i;
+        lblSAT[i] = placeAt<QLabel>(this, arrayName("lblSAT", i), left, SatLabelTop, ListWidth, LabelHeight);
+        cbxSat[i] = placeAt<QComboBox>(this, arrayName("cbxSat", i), left, SatTop,
+                                       i == 0 ? FirstColumnSatWidth : SatWidth, ListHeight);
+        lblSatBd[i] =
+            placeAt<QLabel>(this, arrayName("lblSatBd", i), left, BandLabelTop, ListWidth, LabelHeight);
+        cbxSatBd[i] =
+            placeAt<QComboBox>(this, arrayName("cbxSatBd", i), left, BandTop, ListWidth, ListHeight);
+        lblDiseqc[i] =
+            placeAt<QLabel>(this, arrayName("lblDiseqc", i), left, DiseqcLabelTop, ListWidth, LabelHeight);
+        cbxDiseqc[i] =
+            placeAt<QComboBox>(this, arrayName("cbxDiseqc", i), left, DiseqcTop, ListWidth, ListHeight);
+        lblDiseqc[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        for (QLabel* label : {lblSAT[i], lblSatBd[i], lblDiseqc[i]})
+            styleLabel(label, bgr::Black);
+    }
+}
+
+void StandardPage::buildSettings()
+{
+    frSettings = placeAt<QGroupBox>(this, QStringLiteral("frSettings"), 240, 3120, 10455, 1215);
+    frSettings->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75));
+    QPalette framePalette = frSettings->palette();
+    framePalette.setColor(QPalette::Window, colourFromBgr(bgr::WindowBlue));
+    framePalette.setColor(QPalette::WindowText, colourFromBgr(bgr::White));
+    frSettings->setPalette(framePalette);
+    frSettings->setAutoFillBackground(true);
+
+    cbxLnbSel = placeAt<QComboBox>(frSettings, QStringLiteral("cbxLnbSel"), 720, 600, 1335, 315);
+    txtInFreq = placeAt<QLineEdit>(frSettings, QStringLiteral("txtInFreq"), 2280, 600, 1455, 285);
+    cbxInFreq = placeAt<QComboBox>(frSettings, QStringLiteral("cbxInFreq"), 2280, 600, 1455, 315);
+    cbxUCh = placeAt<QComboBox>(frSettings, QStringLiteral("cbxUCh"), 4320, 600, 1815, 315);
+    cmdAdd = placeAt<QPushButton>(frSettings, QStringLiteral("cmdAdd"), 6360, 570, 975, 375);
+    cmdRemove = placeAt<QPushButton>(frSettings, QStringLiteral("cmdRemove"), 7560, 570, 975, 375);
+    cmdCreate = placeAt<QPushButton>(frSettings, QStringLiteral("cmdCreate"), 9000, 420, 975, 615);
+    // The lists and buttons keep the platform's look inside the blue frame.
+    for (QWidget* child : frSettings->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->setPalette(platformPalette());
+        child->setFont(QApplication::font());
+    }
+    lblLnbSel =
+        placeAt<QLabel>(frSettings, QStringLiteral("lblLnbSel"), 720, FrameLabelTop, 1335, FrameLabelHeight);
+    lblInFreq =
+        placeAt<QLabel>(frSettings, QStringLiteral("lblInFreq"), 2280, FrameLabelTop, 1455, FrameLabelHeight);
+    lblUTp =
+        placeAt<QLabel>(frSettings, QStringLiteral("lblUTp"), 4320, FrameLabelTop, 1815, FrameLabelHeight);
+    lblInFreq->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (QLabel* label : {lblLnbSel, lblInFreq, lblUTp})
+        styleLabel(label, bgr::White);
+    txtInFreq->installEventFilter(this);
+}
+
+void StandardPage::buildWorkingMode()
+{
+    lblCfg = placeAt<QLabel>(this, QStringLiteral("lblCfg"), 7680, 240, 3135, 375);
+    styleLabel(lblCfg, bgr::Black);
+    cbxCfg = placeAt<QComboBox>(this, QStringLiteral("cbxCfg"), 7680, 600, 3180, 315);
+    picCfg = placeAt<QLabel>(this, QStringLiteral("picCfg"), 7680, 960, 2895, 1935);
+    picCfg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    vscrCfg = placeAt<QScrollBar>(this, QStringLiteral("vscrCfg"), 10560, 960, 255, 1935, Qt::Vertical);
+}
+
+void StandardPage::bind(FormBinder& binder, MainForm& form)
+{
+    MainFormControls& f = form.session().form;
+    for (int i = 0; i < device::InputCount; ++i) {
+        binder.bindList(cbxSat[i], f.cbxSat[i], [&form, i] { form.cbxSat_Click(i); });
+        binder.bindList(cbxSatBd[i], f.cbxSatBd[i], [&form, i] { form.cbxSatBd_Click(i); });
+        binder.bindList(cbxDiseqc[i], f.cbxDiseqc[i], [&form, i] { form.cbxDiseqc_Click(i); });
+    }
+    binder.bindList(cbxLnbSel, f.cbxLnbSel, [&form] { form.cbxLnbSel_Click(); });
+    binder.bindText(txtInFreq, f.txtInFreq, [this, &form] {
+        form.txtInFreq_Enter();
+        txtInFreq->selectAll();
+    });
+    binder.bindList(cbxInFreq, f.cbxInFreq, {});
+    binder.bindList(cbxUCh, f.cbxUCh, [&form] { form.cbxUCh_Click(); });
+    binder.bindButton(cmdAdd, f.cmdAdd, [&form] { form.cmdAdd_Click(); });
+    binder.bindButton(cmdRemove, f.cmdRemove, [&form] { form.cmdRemove_Click(); });
+    binder.bindButton(cmdCreate, f.cmdCreate, [&form] { form.cmdCreate_Click(); });
+
+    binder.bindList(cbxCfg, f.cbxCfg, [&form] { form.cbxCfg_Click(); });
+    binder.bindScroll(vscrCfg, f.vscrCfg, [&form] { form.vscrCfg_Change(); });
+    binder.bindPicture(picCfg, f.picCfg);
+
+    binder.bindText(Rtb, f.Rtb);
+}
+
+void StandardPage::applyCaptions(const Session& s)
+{
+    for (int i = 0; i < device::InputCount; ++i) {
+        const QString number = QString::number(i + 1);
+        lblSAT[i]->setText(caption(s, 4140, QStringLiteral("Satellite LNB")) + QLatin1Char(' ') + number);
+        cbxSat[i]->setToolTip(caption(s, 5000, QStringLiteral("select Satellite for input LNB")) + number);
+        lblSatBd[i]->setText(caption(s, 4141, QStringLiteral("Satellite Band")));
+        cbxSatBd[i]->setToolTip(caption(s, 5001, QStringLiteral("select Satellite Band for input LNB")) +
+                                number);
+        lblDiseqc[i]->setText(caption(s, 4146, QStringLiteral("DiSEqC-Cmd")));
+        cbxDiseqc[i]->setToolTip(caption(s, 5002, QStringLiteral("select Diseqc Command for input LNB")) +
+                                 number);
+    }
+    frSettings->setTitle(caption(s, 4142, QStringLiteral("Settings")));
+    lblUTp->setText(caption(s, 4143, QStringLiteral("Output frequency")));
+    lblLnbSel->setText(caption(s, 4144, QStringLiteral("Selected LNB")));
+    lblInFreq->setText(caption(s, 4145, QStringLiteral("Input frequency")));
+    cmdAdd->setText(caption(s, 4150, QStringLiteral("Add")));
+    cmdAdd->setToolTip(caption(s, 5003, QStringLiteral("add/change transponder to/in list")));
+    cmdRemove->setText(caption(s, 4151, QStringLiteral("Remove")));
+    cmdRemove->setToolTip(caption(s, 5004, QStringLiteral("remove tranponder from list")));
+    setWrappedText(cmdCreate, caption(s, 4152, QStringLiteral("Create Channellist")));
+    cmdCreate->setToolTip(caption(s, 5005, QStringLiteral("create channel list output file")));
+    cbxInFreq->setToolTip(caption(s, 5006, QStringLiteral("select input frequency")));
+    cbxLnbSel->setToolTip(caption(s, 5007, QStringLiteral("select input LNB")));
+    cbxUCh->setToolTip(caption(s, 5008, QStringLiteral("select output transponder")));
+    cbxCfg->setToolTip(caption(s, 5009, QStringLiteral("select operation mode")));
+    lblCfg->setText(caption(s, 4170, QStringLiteral("Operation mode:")));
+}
+
+bool StandardPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The input frequency field selects its whole text whenever it gets the focus.
+    if (watched == txtInFreq && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtInFreq, [edit = txtInFreq] { edit->selectAll(); });
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,330 @@
+#include "app/MainForm.h"
+#include "app/ui/ExpertPage.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/StandardPage.h"
+#include "core/AppError.h"
+#include "platform/ui/BgrColour.h"
+#include "platform/ui/Twips.h"
+#include "support/TestApp.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+
+// The window without leaving the test's event loop: a program end is only recorded.
+class TestWindow : public MainWindow
+{
+public:
+    using MainWindow::MainWindow;
+    QList<int> quits;
+
+protected:
+    void quitApplication(int status) override { quits.append(status); }
+};
+
+struct Fixture {
+    TestApp app;
+    Session& s = *app.session;
+    MainForm form{s};
+    TestWindow window{s, form};
+};
+
+QStringList actionNames(const QWidget* menu)
+{
+    QStringList names;
+    for (const QAction* action : menu->actions())
+        names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return names;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menuBarInOrder()
+    {
+        Fixture f;
+        QCOMPARE(actionNames(f.window.menuBar()),
+                 QStringList({"mFile", "mRMain", "mSatMain", "mDevMain", "mLngMain", "mAbout"}));
+        QCOMPARE(f.window.menuBar()->actions().at(0)->text(), QString("&File"));
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("file") << "mFile" << QStringList{"mLPrj", "mSPrj", "-",       "mOpen", "mSave", "-",
+                                                        "mExp",  "-",     "mPrint2", "-",     "mEnd"};
+        QTest::newRow("raster") << "mRMain" << QStringList{"mRZrl0", "-", "mRAdd", "mREdit", "mRDel"};
+        QTest::newRow("satellites") << "mSatMain" << QStringList{"mSatAdd", "mSatEdit", "mSatDel"};
+        QTest::newRow("device") << "mDevMain" << QStringList{"mDevKSW0", "mDevKSW1"};
+        QTest::newRow("language") << "mLngMain" << QStringList{"mLng0", "mLng1", "mLng2"};
+        QTest::newRow("help") << "mAbout" << QStringList{"mHHelp", "-", "mHAbout"};
+    }
+
+    void menuItems()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        Fixture f;
+        const auto* m = f.window.findChild<QMenu*>(menu);
+        QVERIFY(m);
+        QCOMPARE(actionNames(m), items);
+    }
+
+    void menuStateFollowsMirrors()
+    {
+        Fixture f;
+        auto item = [&](const char* name) { return f.window.findChild<QAction*>(name); };
+        QVERIFY(!f.window.findChild<QMenu*>("mDevMain")->menuAction()->isVisible());
+        QVERIFY(!item("mLng2")->isVisible());
+        QVERIFY(!item("mLng2")->isEnabled());
+        QCOMPARE(item("mRZrl0")->text(), QString("ZRL640"));
+        QVERIFY(item("mRZrl0")->isChecked());
+        QCOMPARE(item("mHHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(item("mPrint2")->text(), QString("Print")); // design caption while the catalogue is silent
+
+        // The raster menu grows and shrinks with its mirror, items staying before the separator.
+        f.s.form.mRZrl = {MenuItem{"ZRL640"}, MenuItem{"Raster B", true}, MenuItem{"Raster C", false, false}};
+        f.window.syncFromSession();
+        QCOMPARE(actionNames(f.window.findChild<QMenu*>("mRMain")),
+                 QStringList({"mRZrl0", "mRZrl1", "mRZrl2", "-", "mRAdd", "mREdit", "mRDel"}));
+        QVERIFY(!item("mRZrl0")->isChecked());
+        QCOMPARE(item("mRZrl1")->text(), QString("Raster B"));
+        QVERIFY(item("mRZrl1")->isChecked());
+        QVERIFY(!item("mRZrl2")->isVisible());
+        f.s.form.mRZrl = {MenuItem{"Only"}};
+        f.window.syncFromSession();
+        QCOMPARE(actionNames(f.window.findChild<QMenu*>("mRMain")),
+                 QStringList({"mRZrl0", "-", "mRAdd", "mREdit", "mRDel"}));
+    }
+
+    void designPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("place"); // twips
+        QTest::newRow("tbMode") << "tbMode"
+                                << "client" << QRect(720, 720, 11535, 8295);
+        QTest::newRow("picStd") << "picStd"
+                                << "client" << QRect(240, 120, 11265, 7665);
+        QTest::newRow("picExp") << "picExp"
+                                << "client" << QRect(240, 4680, 11265, 7665);
+        QTest::newRow("cbxSat0") << "cbxSat0"
+                                 << "picStd" << QRect(240, 600, 1455, 315);
+        QTest::newRow("cbxSat3") << "cbxSat3"
+                                 << "picStd" << QRect(5640, 600, 1500, 315);
+        QTest::newRow("cbxSatBd2") << "cbxSatBd2"
+                                   << "picStd" << QRect(3840, 1560, 1455, 315);
+        QTest::newRow("cbxDiseqc1") << "cbxDiseqc1"
+                                    << "picStd" << QRect(2040, 2520, 1455, 315);
+        QTest::newRow("frSettings") << "frSettings"
+                                    << "picStd" << QRect(240, 3120, 10455, 1215);
+        QTest::newRow("cbxLnbSel") << "cbxLnbSel"
+                                   << "frSettings" << QRect(720, 600, 1335, 315);
+        QTest::newRow("txtInFreq") << "txtInFreq"
+                                   << "frSettings" << QRect(2280, 600, 1455, 285);
+        QTest::newRow("cbxInFreq") << "cbxInFreq"
+                                   << "frSettings" << QRect(2280, 600, 1455, 315);
+        QTest::newRow("cbxUCh") << "cbxUCh"
+                                << "frSettings" << QRect(4320, 600, 1815, 315);
+        QTest::newRow("cmdAdd") << "cmdAdd"
+                                << "frSettings" << QRect(6360, 570, 975, 375);
+        QTest::newRow("cmdRemove") << "cmdRemove"
+                                   << "frSettings" << QRect(7560, 570, 975, 375);
+        QTest::newRow("cmdCreate") << "cmdCreate"
+                                   << "frSettings" << QRect(9000, 420, 975, 615);
+        QTest::newRow("Rtb") << "Rtb"
+                             << "picStd" << QRect(240, 4560, 10455, 2895);
+        QTest::newRow("lblCfg") << "lblCfg"
+                                << "picStd" << QRect(7680, 240, 3135, 375);
+        QTest::newRow("cbxCfg") << "cbxCfg"
+                                << "picStd" << QRect(7680, 600, 3180, 315);
+        QTest::newRow("picCfg") << "picCfg"
+                                << "picStd" << QRect(7680, 960, 2895, 1935);
+        QTest::newRow("vscrCfg") << "vscrCfg"
+                                 << "picStd" << QRect(10560, 960, 255, 1935);
+        QTest::newRow("txtExpRS") << "txtExpRS"
+                                  << "picExp" << QRect(480, 7253, 3135, 285);
+        QTest::newRow("cmdExpCreate") << "cmdExpCreate"
+                                      << "picExp" << QRect(5520, 7100, 1575, 495);
+    }
+
+    void designPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, place);
+        Fixture f;
+        const auto* widget = f.window.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->geometry(), twips::rect(place.x(), place.y(), place.width(), place.height()));
+    }
+
+    void pagesLieOnTheTabStripAndFollowTheirMirrors()
+    {
+        Fixture f;
+        f.window.show();
+        QWidget* std = f.window.standardPage();
+        QWidget* exp = f.window.expertPage();
+        QTabWidget* tabs = f.window.tabStrip();
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QString("Standard"));
+        QCOMPARE(tabs->tabText(1), QString("Expert"));
+        // Later siblings are drawn above earlier ones.
+        const QObjectList& stack = tabs->parentWidget()->children();
+        QVERIFY(stack.indexOf(std) > stack.indexOf(tabs));
+        QVERIFY(stack.indexOf(exp) > stack.indexOf(tabs));
+
+        QVERIFY(std->isVisible());
+        QVERIFY(!exp->isVisible());
+        QVERIFY(!tabs->isVisible()); // until the first-show set-up
+
+        f.s.form.tbMode.visible = true;
+        f.s.form.tbMode.enabled = true;
+        f.s.form.tbModeIndex = 1;
+        f.s.form.picStd.visible = false;
+        f.s.form.picExp.visible = true;
+        f.window.syncFromSession();
+        QVERIFY(tabs->isVisible() && tabs->isEnabled());
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(!std->isVisible());
+        QVERIFY(exp->isVisible());
+
+        // Picking a tab writes the mirror; the reaction decides about the pages.
+        tabs->setCurrentIndex(0);
+        QCOMPARE(f.s.form.tbModeIndex, 0);
+        QVERIFY(exp->isVisible());
+    }
+
+    void colourFontsAndText()
+    {
+        Fixture f;
+        QCOMPARE(colourFromBgr(0x00FA7D15), QColor(21, 125, 250));
+        QCOMPARE(f.window.centralWidget()->palette().color(QPalette::Window), QColor(21, 125, 250));
+        QVERIFY(f.window.standardPage()->palette().color(QPalette::Window) != QColor(21, 125, 250));
+        QCOMPARE(f.window.findChild<QWidget*>("frSettings")->palette().color(QPalette::Window),
+                 QColor(21, 125, 250));
+        QCOMPARE(f.window.findChild<QWidget*>("lblInFreq")->palette().color(QPalette::WindowText),
+                 QColor(Qt::white));
+        QCOMPARE(f.window.size(), twips::size(11895, 8625));
+
+        QPlainTextEdit* rtb = f.window.standardPage()->Rtb;
+        QCOMPARE(rtb->font().pointSizeF(), 8.25);
+        QVERIFY(rtb->isReadOnly());
+        f.s.form.Rtb.text = "File information:  \r\nCh1: --\r\n";
+        f.window.syncFromSession();
+        QCOMPARE(rtb->toPlainText(), QString("File information:  \nCh1: --\n"));
+        QCOMPARE(f.window.findChild<QWidget*>("lblSAT2")->property("text").toString(),
+                 QString("Satellite LNB 3"));
+        QCOMPARE(f.window.findChild<QWidget*>("cbxSat2")->toolTip(),
+                 QString("select Satellite for input LNB3"));
+    }
+
+    void userActionsReachTheMirrors()
+    {
+        Fixture f;
+        f.window.show();
+        auto& form = f.s.form;
+        form.cbxSat[1].items = {"unused", "Astra 19.2E", "Hotbird 13.0E"};
+        form.cbxSat[1].index = 0;
+        form.vscrCfg.maximum = 6;
+        form.cbxExpPol.items = {"Vertical Low", "Horizontal Low"};
+        form.cbxExpPol.index = 0;
+        f.window.syncFromSession();
+
+        StandardPage* page = f.window.standardPage();
+        QCOMPARE(page->cbxSat[1]->count(), 3);
+        QTest::keyClick(page->cbxSat[1], Qt::Key_Down);
+        QCOMPARE(form.cbxSat[1].index, 1);
+
+        QTest::keyClicks(page->txtInFreq, "11362");
+        QCOMPARE(form.txtInFreq.text, QString("11362"));
+
+        page->vscrCfg->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(form.vscrCfg.value, 1);
+
+        ExpertPage* expert = f.window.expertPage();
+        expert->ckExpTPen->click();
+        QVERIFY(form.ckExpTPen.checked);
+        form.optF[0].checked = true;
+        f.window.syncFromSession();
+        expert->optF[1]->click();
+        QVERIFY(!form.optF[0].checked);
+        QVERIFY(form.optF[1].checked);
+        QVERIFY(!expert->optF[0]->isChecked());
+
+        // A locked list takes back the user's pick.
+        emit expert->cbxExpPol->activated(1);
+        QCOMPARE(form.cbxExpPol.index, 0);
+        QCOMPARE(expert->cbxExpPol->currentIndex(), 0);
+
+        // After a reaction every control shows its mirror again, without raising reactions.
+        f.window.react([&] {
+            form.cbxSat[1].index = 2;
+            form.txtInFreq.text = "1200";
+            form.cbxSat[2].enabled = false;
+        });
+        QCOMPARE(page->cbxSat[1]->currentIndex(), 2);
+        QCOMPARE(page->txtInFreq->text(), QString("1200"));
+        QVERIFY(!page->cbxSat[2]->isEnabled());
+        QCOMPARE(form.vscrCfg.value, 1);
+    }
+
+    void failuresNeverLeaveAReaction()
+    {
+        Fixture f;
+        f.window.show();
+        f.app.prompter.expect(BoxAnswer::Ok, "Systemerror:  51");
+        f.window.react([] { throw std::runtime_error("list index out of range"); });
+        QCOMPARE(f.app.prompter.last().text,
+                 QString("Systemerror:  51\r\nlist index out of range\r\nMain Form"));
+        QVERIFY(f.window.quits.isEmpty());
+        QVERIFY(f.window.isVisible());
+
+        f.window.react([] { throw ProgramEnd{3}; });
+        QCOMPARE(f.window.quits, QList<int>{3});
+        QCOMPARE(f.window.endStatus(), std::optional<int>(3));
+        QVERIFY(!f.window.isVisible());
+
+        bool ran = false;
+        f.window.react([&] { ran = true; });
+        QVERIFY(!ran); // nothing runs once the program is ending
+    }
+
+    void closeBoxAndExitEndTheProgram()
+    {
+        {
+            Fixture f;
+            f.window.show();
+            f.window.close();
+            QCOMPARE(f.window.quits, QList<int>{0});
+        }
+        {
+            Fixture f;
+            f.window.show();
+            f.window.findChild<QAction*>("mEnd")->trigger();
+            QCOMPARE(f.window.quits, QList<int>{0});
+            QVERIFY(!f.window.isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
