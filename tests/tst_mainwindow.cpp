@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(item("mRZrl0")->text(), QString("ZRL640"));
         QVERIFY(item("mRZrl0")->isChecked());
         QCOMPARE(item("mHHelp")->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(item("mPrint2")->text(), QString("Print")); // design caption while the catalogue is silent
+        QCOMPARE(item("mPrint2")->text(), QString("&Print")); // caption from the catalogue
 
         // The raster menu grows and shrinks with its mirror, items staying before the separator.
         f.s.form.mRZrl = {MenuItem{"ZRL640"}, MenuItem{"Raster B", true}, MenuItem{"Raster C", false, false}};
