@@ -52,6 +52,7 @@ struct MainFormControls {
     // Standard page: channel list
     TextControl Rtb;
     TextControl txtPrgInf = hiddenControl<TextControl>();
+    QString programPopupKey; // the input-frequency text the program-name pop-up was last filled for
 
     // Expert page
     ListControl cbxExpLnb;

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 namespace channellist {
 
 namespace {
@@ -218,6 +220,43 @@ void SelectEntryAtCaret(const QString& text, int selStart, int selLength, int* n
     }
     *newStart = starts.at(head);
     *newLength = std::max(0, endPos - starts.at(head));
+}
+
+void SelectEntryAtCaret(Session& s)
+{
+    TextControl& rtb = s.form.Rtb;
+    int start = 0, length = 0;
+    SelectEntryAtCaret(rtb.text, rtb.selStart, rtb.selLength, &start, &length);
+    rtb.selStart = start;
+    rtb.selLength = length;
+}
+
+void Rtb_Click(Session& s)
+{
+    SelectEntryAtCaret(s);
+    const TextControl& rtb = s.form.Rtb;
+    const int last = s.form.cbxUCh.count() - 1;
+    const int p = std::clamp(positionOfSelection(rtb.text.mid(rtb.selStart, rtb.selLength)), 0, std::max(0, last));
+    standard::selectOutputChannel(s, p);
+}
+
+void Tmr_Timer(Session& s, bool droppedDown, const QString& highlighted)
+{
+    if (!droppedDown) {
+        s.form.txtPrgInf.visible = false;
+        return;
+    }
+    s.form.txtPrgInf.visible = true;
+    if (highlighted == s.form.programPopupKey)
+        return;
+    const int input = s.form.cbxLnbSel.index;
+    const QString satellite = input >= 0 && input < device::InputCount ? s.form.cbxSat[input].text() : QString();
+    QString text = LookUpTransponder(s, highlighted, satellite);
+    const int firstBreak = static_cast<int>(text.indexOf(CrLf));
+    text = firstBreak >= 0 ? text.mid(firstBreak + 2) : QString();
+    text.remove(QLatin1Char('\t'));
+    s.form.txtPrgInf.text = text;
+    s.form.programPopupKey = highlighted;
 }
 
 int positionOfSelection(const QString& selectedText)

@@ -46,6 +46,17 @@ void SelectEntryAtCaret(const QString& text, int selStart, int selLength, int* n
 // The raster position of a selected entry ("Ch" + digits); -1 when there is none.
 int positionOfSelection(const QString& selectedText);
 
+// Selects the entry around the caret of the channel list box (its mirror's selection).
+void SelectEntryAtCaret(Session& session);
+// A click in the channel list box: the entry around the caret is selected, and its output
+// channel in the output-channel list.
+void Rtb_Click(Session& session);
+
+// The program-name pop-up beside the open input-frequency list, run every 100 ms while the list
+// has the focus: hidden while the list is closed, otherwise showing the program names of the
+// highlighted transponder.
+void Tmr_Timer(Session& session, bool droppedDown, const QString& highlighted);
+
 // The list's pop-up commands.
 void DeleteLine(Session& session);
 void DeleteAll(Session& session);

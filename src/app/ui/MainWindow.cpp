@@ -1,5 +1,7 @@
 #include "app/ui/MainWindow.h"
 
+#include "plan/ui/ChannelListView.h"
+
 #include "app/MainForm.h"
 #include "app/ui/Captions.h"
 #include "app/ui/DesignPlace.h"
@@ -50,6 +52,7 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     bindFrame();
     m_standard->bind(m_binder, m_form);
     m_expert->bind(m_binder, m_form);
+    m_channelList = new ChannelListView(m_session, m_binder, m_standard->Rtb, m_standard->cbxInFreq, m_txtPrgInf, this);
     syncFromSession();
 
     const QString icon = m_session.appPath(QStringLiteral("Icon/Hardware.ico"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct AppError;
+class ChannelListView;
 class ExpertPage;
 class MainForm;
 class QApplication;
@@ -44,6 +45,7 @@ public:
     StandardPage* standardPage() const { return m_standard; }
     ExpertPage* expertPage() const { return m_expert; }
     QTabWidget* tabStrip() const { return m_tbMode; }
+    ChannelListView* channelList() const { return m_channelList; }
 
     // The status the program ends with, once it is ending.
     std::optional<int> endStatus() const { return m_endStatus; }
@@ -80,6 +82,7 @@ private:
     StandardPage* m_standard = nullptr;
     ExpertPage* m_expert = nullptr;
     QPlainTextEdit* m_txtPrgInf = nullptr;
+    ChannelListView* m_channelList = nullptr;
 
     QMenu* m_rasterMenu = nullptr;
     QAction* m_rasterSeparator = nullptr;

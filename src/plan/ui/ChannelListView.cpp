@@ -1,0 +1,166 @@
+#include "plan/ui/ChannelListView.h"
+
+#include "app/ui/FormBinder.h"
+#include "core/MessageCatalogue.h"
+#include "core/Session.h"
+#include "plan/ChannelList.h"
+#include "platform/ui/Twips.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
+
+ChannelListView::ChannelListView(Session& session, FormBinder& binder, QPlainTextEdit* rtb,
+                                 QComboBox* inputFrequencies, QPlainTextEdit* programInfo, QWidget* window)
+    : QObject(window), m_s(session), m_binder(binder), m_rtb(rtb), m_inFreq(inputFrequencies),
+      m_prgInf(programInfo), m_window(window)
+{
+    m_rtb->setContextMenuPolicy(Qt::NoContextMenu);
+    m_rtb->installEventFilter(this);
+    m_rtb->viewport()->installEventFilter(this);
+    m_inFreq->installEventFilter(this);
+    buildMenu();
+    m_binder.addSync([this] { pushSelection(); });
+
+    m_tmr.setInterval(100);
+    connect(&m_tmr, &QTimer::timeout, this, &ChannelListView::tick);
+}
+
+void ChannelListView::buildMenu()
+{
+    m_menu = new QMenu(m_window);
+    m_menu->setObjectName(QStringLiteral("mRMRtbMain"));
+    auto add = [this](const char* name, int number) {
+        QAction* a = m_menu->addAction(GetMessageText(m_s, number));
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    QAction* refresh = add("mRMRtbUpd", 4052);
+    refresh->setShortcut(QKeySequence(Qt::Key_F5));
+    refresh->setShortcutContext(Qt::WindowShortcut);
+    m_window->addAction(refresh); // F5 rebuilds anywhere in the main window
+    connect(refresh, &QAction::triggered, this,
+            [this] { m_binder.forward([this] { channellist::RebuildChannelList(m_s); }); });
+    m_menu->addSeparator();
+    connect(add("mRMRtbDelLine", 4049), &QAction::triggered, this,
+            [this] { m_binder.forward([this] { channellist::DeleteLine(m_s); }); });
+    connect(add("mRMRtbDel", 4048), &QAction::triggered, this,
+            [this] { m_binder.forward([this] { channellist::DeleteAll(m_s); }); });
+    m_menu->addSeparator();
+    // Export, printing and help join the list's menu with their commands.
+    add("mRMRtbSvRtf", 4050)->setEnabled(false);
+    add("mRMRtbPrint", 4051)->setEnabled(false);
+    m_menu->addSeparator();
+    add("mRMRtbHelp", 4053)->setEnabled(false);
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        const QList<QAction*> actions = m_menu->actions();
+        const int numbers[] = {4052, 0, 4049, 4048, 0, 4050, 4051, 0, 4053};
+        for (int i = 0; i < actions.size() && i < 9; ++i) {
+            if (numbers[i])
+                actions[i]->setText(GetMessageText(m_s, numbers[i]));
+        }
+    });
+}
+
+void ChannelListView::pullSelection()
+{
+    const QTextCursor c = m_rtb->textCursor();
+    m_s.form.Rtb.selStart = c.selectionStart();
+    m_s.form.Rtb.selLength = c.selectionEnd() - c.selectionStart();
+    // The caret stands at the end of the selection the user made.
+    if (c.position() < c.anchor()) {
+        m_s.form.Rtb.selStart = c.position();
+        m_s.form.Rtb.selLength = 0;
+    }
+}
+
+void ChannelListView::pushSelection()
+{
+    const TextControl& rtb = m_s.form.Rtb;
+    QTextCursor c = m_rtb->textCursor();
+    if (c.selectionStart() == rtb.selStart && c.selectionEnd() == rtb.selStart + rtb.selLength)
+        return;
+    const int size = m_rtb->document()->characterCount() - 1;
+    c.setPosition(std::clamp(rtb.selStart, 0, size));
+    c.setPosition(std::clamp(rtb.selStart + rtb.selLength, 0, size), QTextCursor::KeepAnchor);
+    m_rtb->setTextCursor(c);
+}
+
+bool ChannelListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_rtb->viewport()) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            pullSelection();
+            m_binder.forward([this] { channellist::Rtb_Click(m_s); });
+        } else if (event->type() == QEvent::MouseButtonPress &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            pullSelection();
+            m_binder.forward([this] { channellist::SelectEntryAtCaret(m_s); });
+            m_menu->popup(global);
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_rtb && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F5) {
+            m_binder.forward([this] { channellist::RebuildChannelList(m_s); });
+            return true;
+        }
+        // Delete, Backspace and Ctrl+Tab become Escape: they do nothing to the list.
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace ||
+            (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)))
+            return true;
+        // Typed characters are discarded.
+        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier))
+            return true;
+        return false;
+    }
+    if (watched == m_inFreq) {
+        if (event->type() == QEvent::FocusIn)
+            m_tmr.start();
+        else if (event->type() == QEvent::FocusOut) {
+            m_tmr.stop();
+        }
+    }
+    return false;
+}
+
+void ChannelListView::placeProgramInfo()
+{
+    const QPoint topRight = m_inFreq->mapTo(m_window, QPoint(m_inFreq->width(), 0));
+    const int gap = twips::toPixels(100);
+    m_prgInf->setGeometry(topRight.x() + gap, topRight.y() + gap, twips::toPixels(3000), twips::toPixels(2000));
+    m_prgInf->raise();
+}
+
+void ChannelListView::tick()
+{
+    QAbstractItemView* view = m_inFreq->view();
+    const bool dropped = view && view->isVisible();
+    const QString highlighted =
+        dropped && view->currentIndex().isValid() ? view->currentIndex().data().toString() : m_inFreq->currentText();
+    try {
+        channellist::Tmr_Timer(m_s, dropped, highlighted);
+    } catch (...) {
+        m_tmr.stop();
+        return;
+    }
+    if (m_s.form.txtPrgInf.visible)
+        placeProgramInfo();
+    m_prgInf->setVisible(m_s.form.txtPrgInf.visible);
+    QString shown = m_s.form.txtPrgInf.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.remove(QLatin1Char('\r')); // the list file's own line ends
+    if (m_prgInf->toPlainText() != shown)
+        m_prgInf->setPlainText(shown);
+}

@@ -1,0 +1,125 @@
+#include "app/MainForm.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/StandardPage.h"
+#include "core/Session.h"
+#include "plan/ChannelList.h"
+#include "plan/ui/ChannelListView.h"
+#include "support/TestApp.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+class TestWindow : public MainWindow
+{
+public:
+    using MainWindow::MainWindow;
+
+protected:
+    void quitApplication(int) override {}
+};
+
+struct Fixture {
+    TestApp app;
+    Session& s = *app.session;
+    MainForm form{s};
+    std::unique_ptr<TestWindow> window;
+    Fixture()
+    {
+        app.addFixture("TestSat.txt", "Channellists/TestSat.txt");
+        form.Form_Load();
+        s.channel(2) = OutputChannel{2, 1178, 11778, int16_t(s.SatelliteList.indexOf("TestSat")), 0, 0, 7};
+        s.form.cbxSat[1].index = static_cast<int>(s.SatelliteList.indexOf("TestSat"));
+        window = std::make_unique<TestWindow>(s, form);
+        window->react([this] { channellist::RebuildChannelList(s); });
+    }
+    QPlainTextEdit* rtb() { return window->standardPage()->Rtb; }
+    QPoint pointAt(const QString& text)
+    {
+        QTextCursor c = rtb()->textCursor();
+        c.setPosition(static_cast<int>(rtb()->toPlainText().indexOf(text)) + 2);
+        return rtb()->cursorRect(c).center();
+    }
+};
+
+} // namespace
+
+class TestChannelListView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keyboardCannotEditTheList()
+    {
+        Fixture f;
+        const QString before = f.rtb()->toPlainText();
+        f.rtb()->setFocus();
+        QTest::keyClicks(f.rtb(), "abc");
+        QTest::keyClick(f.rtb(), Qt::Key_Delete);
+        QTest::keyClick(f.rtb(), Qt::Key_Backspace);
+        QTest::keyClick(f.rtb(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f.rtb()->toPlainText(), before);
+
+        f.s.FileInformation = "   ***";
+        QTest::keyClick(f.rtb(), Qt::Key_F5);
+        QVERIFY(f.rtb()->toPlainText().startsWith("File information:     ***\n"));
+    }
+
+    void clickSelectsTheEntryAndItsChannel()
+    {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTest::mouseClick(f.rtb()->viewport(), Qt::LeftButton, {}, f.pointAt("Programm Eins"));
+        const QString selected = f.rtb()->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+        QVERIFY2(selected.startsWith("Ch2 (10900MHz): LNB2   TestSat"), qPrintable(selected));
+        QVERIFY(selected.contains("Zweites"));
+        QVERIFY(!selected.contains("Ch3"));
+        QCOMPARE(f.s.form.cbxUCh.index, 1);
+
+        QTest::mouseClick(f.rtb()->viewport(), Qt::LeftButton, {}, f.pointAt("Frequency steps"));
+        QVERIFY(f.rtb()->textCursor().selectedText().startsWith("File information"));
+        QCOMPARE(f.s.form.cbxUCh.index, 0);
+    }
+
+    void popupMenuCommands()
+    {
+        Fixture f;
+        QMenu* menu = f.window->channelList()->popupMenu();
+        QStringList names;
+        for (QAction* a : menu->actions())
+            names << (a->isSeparator() ? QString("-") : a->objectName());
+        QCOMPARE(names, QStringList({"mRMRtbUpd", "-", "mRMRtbDelLine", "mRMRtbDel", "-", "mRMRtbSvRtf",
+                                     "mRMRtbPrint", "-", "mRMRtbHelp"}));
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Refresh"));
+
+        f.s.form.Rtb.selStart = static_cast<int>(f.s.form.Rtb.text.indexOf("Ch2 ("));
+        f.s.form.Rtb.selLength = 0;
+        f.window->react([&] { channellist::SelectEntryAtCaret(f.s); });
+        menu->findChild<QAction*>("mRMRtbDelLine")->trigger();
+        QVERIFY(f.s.channel(2).isEmpty());
+        QVERIFY(f.rtb()->toPlainText().contains("Ch2: --"));
+    }
+
+    void programNamesBesideTheOpenList()
+    {
+        Fixture f;
+        Session& s = f.s;
+        s.form.cbxLnbSel.index = 1;
+        channellist::Tmr_Timer(s, true, "11778");
+        QVERIFY(s.form.txtPrgInf.visible);
+        QCOMPARE(s.form.txtPrgInf.text, QString::fromUtf8("Programm Eins\r\r\nZweites „Programm“\r\r\n"));
+        channellist::Tmr_Timer(s, true, "12188");
+        QCOMPARE(s.form.txtPrgInf.text, QStringLiteral("A\r\r\nB\r\r\n"));
+        channellist::Tmr_Timer(s, true, "10743"); // a transponder without programs
+        QCOMPARE(s.form.txtPrgInf.text, QString());
+        channellist::Tmr_Timer(s, false, "10743");
+        QVERIFY(!s.form.txtPrgInf.visible);
+    }
+};
+
+QTEST_MAIN(TestChannelListView)
+#include "tst_channellistview.moc"
