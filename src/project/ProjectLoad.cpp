@@ -1,0 +1,378 @@
+#include "project/ProjectLoad.h"
+
+#include "core/DeviceTables.h"
+#include "core/MessageCatalogue.h"
+#include "core/Numbers.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "plan/ChannelList.h"
+#include "plan/ChannelStore.h"
+#include "plan/StandardPage.h"
+#include "plan/WorkingModes.h"
+#include "project/IniFile.h"
+#include "project/ProjectFormat.h"
+#include "raster/RasterSelection.h"
+#include "satellites/SatelliteList.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <array>
+#include <limits>
+
+namespace project
+{
+
+namespace
+{
+
+// Everything a load takes from the file, read and checked before the plan is touched.
+struct LoadedChannel {
+    int lnb = 0;
+    int ifFrequency = 0;
+    int satelliteIndex = 0;
+    int satFrequency = 0;
+    int diseqcIndex = 0;
+};
+
+struct LoadedLevels {
+    int inputAgc = 0;
+    int outputAgc = 0;
+    int amplifierStep = 0;
+    int enabled = 0;
+};
+
+struct LoadedProject {
+    bool recommendedLevels = false;
+    QString device;
+    std::array<QString, device::InputCount> satellite;
+    std::array<int, device::InputCount> band{};
+    int rasterIndex = 0;
+    QString rasterName;
+    int workingMode = 0;
+    std::array<LoadedChannel, device::ChannelCount> channels{};
+    std::array<LoadedLevels, device::ChannelCount> levels{};
+};
+
+// A text that reads as a number as a whole: sign, digits with an optional decimal part, exponent.
+bool isNumeric(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return number.match(text.trimmed()).hasMatch();
+}
+
+// Reads values as whole numbers; the first failure is kept and later reads give 0.
+class ValueReader
+{
+public:
+    explicit ValueReader(const IniFile& ini) : m_ini(ini) {}
+
+    QString text(const QString& section, const QString& key) const { return m_ini.value(section, key); }
+
+    // A 16-bit whole number (halves rounded to even); outside [low, high] the value is refused.
+    int whole(const QString& section, const QString& key, int low = std::numeric_limits<int16_t>::min(),
+              int high = std::numeric_limits<int16_t>::max())
+    {
+        if (m_error)
+            return 0;
+        const QString v = text(section, key);
+        const QString where = QStringLiteral(" ([") + section + QStringLiteral("] ") + key + QLatin1Char(')');
+        if (!isNumeric(v)) {
+            m_error = AppError{ErrTypeMismatch, ErrorSource, QStringLiteral("Type mismatch") + where};
+            return 0;
+        }
+        const double d = numbers::numberOfText(v);
+        if (d < std::numeric_limits<int16_t>::min() - 0.5 || d > std::numeric_limits<int16_t>::max() + 0.5) {
+            m_error = AppError{ErrOverflow, ErrorSource, QStringLiteral("Overflow") + where};
+            return 0;
+        }
+        const long long n = numbers::roundHalfEven(d);
+        if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
+            m_error = AppError{ErrOverflow, ErrorSource, QStringLiteral("Overflow") + where};
+            return 0;
+        }
+        if (n < low || n > high) {
+            m_error =
+                AppError{ErrInvalidValue, ErrorSource, QStringLiteral("Invalid property value") + where};
+            return 0;
+        }
+        return static_cast<int>(n);
+    }
+
+    void fail(const AppError& error)
+    {
+        if (!m_error)
+            m_error = error;
+    }
+    const AppError& error() const { return m_error; }
+
+private:
+    const IniFile& m_ini;
+    AppError m_error;
+};
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// Identity and version; asks whether stored levels give way to the recommended ones.
+void checkIdentityAndVersion(Session& s, ValueReader& in, LoadedProject& p)
+{
+    if (!in.text(SectionVersion, QStringLiteral("ConfigName")).contains(ConfigNameValue)) {
+        in.fail(wrongFormatError());
+        return;
+    }
+    const int major = in.whole(SectionVersion, QStringLiteral("MajorVersion"));
+    const int minor = in.whole(SectionVersion, QStringLiteral("MinorVersion"));
+    if (in.error())
+        return;
+    if (major < 1 || minor < 0) {
+        in.fail(tooOldError());
+        return;
+    }
+    const int revision = in.whole(SectionVersion, QStringLiteral("Revision"));
+    if (in.error())
+        return;
+    if (revision < Revision) {
+        const BoxAnswer a = reports::AskQuestion(s, GetMessageText(s, 3044), reports::applicationTitle(),
+                                                 BoxIcon::Information, BoxButtons::YesNo, BoxAnswer::Yes);
+        p.recommendedLevels = (a == BoxAnswer::Yes);
+    }
+}
+
+void checkDevice(Session& s, ValueReader& in, LoadedProject& p)
+{
+    p.device = in.text(SectionVersion, QStringLiteral("Device"));
+    if (p.device.isEmpty())
+        return;
+    if (s.form.mDevMain.visible) {
+        for (const MenuItem& item : s.form.mDevKSW) {
+            if (item.caption.contains(p.device))
+                return;
+        }
+        in.fail(wrongFormatError());
+        return;
+    }
+    if (p.device != withoutTrailingBlanks(s.DeviceName))
+        in.fail(wrongFormatError());
+}
+
+void readInputsRasterMode(Session& s, ValueReader& in, LoadedProject& p)
+{
+    for (int i = 0; i < device::InputCount; ++i) {
+        p.satellite[i] = in.text(SectionSatellite, numbered("Name_SAT_", i));
+        p.band[i] = in.whole(SectionSatellite, numbered("Band_SAT_", i), 0, s.form.cbxSatBd[i].count() - 1);
+    }
+    p.rasterIndex = static_cast<int>(
+        numbers::roundHalfEven(numbers::numberOfText(in.text(SectionSatellite, QStringLiteral("Raster")))));
+    p.rasterName = in.text(SectionSatellite, QStringLiteral("RasterName"));
+
+    const QString mode = in.text(SectionSatellite, QStringLiteral("Operation Mode"));
+    const long long m = isNumeric(mode) ? numbers::roundHalfEven(numbers::numberOfText(mode)) : 0;
+    p.workingMode = (m < 0 || m > s.WorkingModeCount - 1) ? 0 : static_cast<int>(m);
+}
+
+void readChannels(ValueReader& in, LoadedProject& p)
+{
+    for (int c = 0; c < device::ChannelCount; ++c) {
+        LoadedChannel& ch = p.channels[c];
+        ch.lnb = in.whole(SectionData, numbered("LNB_", c), 0, device::InputCount);
+        ch.ifFrequency = in.whole(SectionData, numbered("FREQ_TP", c));
+        ch.satelliteIndex = in.whole(SectionData, numbered("SAT_TP", c), 0);
+        ch.satFrequency = in.whole(SectionData, numbered("SFREQ_TP", c));
+        ch.diseqcIndex = in.whole(SectionData, numbered("DISEQC_TP", c));
+    }
+}
+
+void readLevels(ValueReader& in, LoadedProject& p)
+{
+    for (int c = 0; c < device::ChannelCount; ++c) {
+        LoadedLevels& l = p.levels[c];
+        if (!p.recommendedLevels) {
+            l.inputAgc = in.whole(SectionExpert, numbered("IN_AGC", c));
+            l.outputAgc = in.whole(SectionExpert, numbered("OUT_AGC", c));
+            l.amplifierStep = in.whole(SectionExpert, numbered("OUT_PGA", c));
+        }
+        l.enabled = in.whole(SectionExpert, numbered("TP_EN", c));
+    }
+}
+
+// Reads and checks the whole file; nothing of the plan is changed here.
+AppError readProject(Session& s, const IniFile& ini, LoadedProject& p)
+{
+    ValueReader in(ini);
+    checkIdentityAndVersion(s, in, p);
+    if (!in.error())
+        checkDevice(s, in, p);
+    if (!in.error())
+        readInputsRasterMode(s, in, p);
+    if (!in.error())
+        readChannels(in, p);
+    if (!in.error())
+        readLevels(in, p);
+    return in.error();
+}
+
+void applyDevice(Session& s, const LoadedProject& p, const DeviceSelection& selectDevice)
+{
+    const bool menuShown = s.form.mDevMain.visible;
+    if (p.device.isEmpty()) {
+        reports::ShowInformation(s, GetMessageText(s, 3046), reports::applicationTitle());
+        if (menuShown && selectDevice)
+            selectDevice(0);
+        return;
+    }
+    if (!menuShown || !selectDevice)
+        return;
+    for (int k = 0; k < static_cast<int>(s.form.mDevKSW.size()); ++k) {
+        if (s.form.mDevKSW[k].caption.contains(p.device))
+            selectDevice(k);
+    }
+}
+
+void applyInputs(Session& s, const LoadedProject& p)
+{
+    for (int i = 0; i < device::InputCount; ++i) {
+        const QString& name = p.satellite[i];
+        int index = static_cast<int>(s.form.cbxSat[i].items.indexOf(name));
+        if (index < 0 && name != satellites::UserDefinedText)
+            index = satellites::UserDefined;
+        if (index >= 0 && index < s.form.cbxSat[i].count())
+            standard::selectSatellite(s, i, index);
+        standard::selectBand(s, i, p.band[i]);
+    }
+}
+
+void applyRaster(Session& s, const LoadedProject& p)
+{
+    const int count = static_cast<int>(s.form.mRZrl.size());
+    // An index that no longer names a raster item is passed over; the name decides below.
+    if (p.rasterIndex >= 0 && p.rasterIndex < count)
+        raster::SelectRaster(s, p.rasterIndex);
+    for (int k = 0; k < count; ++k) {
+        if (s.form.mRZrl.at(k).caption == p.rasterName) {
+            raster::SelectRaster(s, k);
+            return;
+        }
+    }
+    reports::ShowInformation(s, GetMessageText(s, 3045), reports::applicationTitle());
+    const QString deviceRaster = withoutTrailingBlanks(s.DeviceName);
+    int fallback = 0;
+    for (int k = 0; k < count; ++k) {
+        if (s.form.mRZrl.at(k).caption == deviceRaster)
+            fallback = k;
+    }
+    raster::SelectRaster(s, fallback);
+}
+
+AppError applyChannels(Session& s, const LoadedProject& p)
+{
+    for (int c = 0; c < device::ChannelCount; ++c) {
+        const int n = c + 1;
+        const LoadedChannel& in = p.channels[c];
+        OutputChannel& ch = s.channel(n);
+        ChannelRecord r = store::ReadRecord(s, n);
+        ch.lnb = static_cast<uint8_t>(in.lnb);
+        r.lnb = static_cast<int16_t>(in.lnb);
+        // The band comes from the input as it is now set; the satellite index is the file's own.
+        if (in.lnb != 0) {
+            ch.bandIndex = static_cast<int16_t>(s.form.cbxSatBd[in.lnb - 1].index);
+            r.bandIndex = ch.bandIndex;
+        }
+        ch.ifFrequency = static_cast<int16_t>(in.ifFrequency);
+        r.inputIf = in.ifFrequency;
+        ch.satelliteIndex = static_cast<int16_t>(in.satelliteIndex);
+        ch.satFrequency = static_cast<int16_t>(in.satFrequency);
+        ch.diseqcIndex = static_cast<int16_t>(in.diseqcIndex);
+        r.diseqcIndex = ch.diseqcIndex;
+        // The output IF as the raster selection computed it for this position.
+        r.outputIf = raster::positionIf(s.raster[c]);
+        const AppError e = store::WriteRecord(s, n, r);
+        if (e)
+            return e;
+    }
+    return AppError{};
+}
+
+AppError applyLevels(Session& s, const LoadedProject& p)
+{
+    for (int c = 0; c < device::ChannelCount; ++c) {
+        const int n = c + 1;
+        const LoadedLevels& in = p.levels[c];
+        ChannelRecord r = store::ReadRecord(s, n);
+        if (p.recommendedLevels) {
+            const HardwareDefaultRow row = s.hardwareRow(n);
+            r.inputAgc = row.inputAgc;
+            r.outputAgc = row.outputAgc;
+            r.amplifierStep = row.amplifierStep;
+        } else {
+            r.inputAgc = static_cast<int16_t>(in.inputAgc);
+            r.outputAgc = static_cast<int16_t>(in.outputAgc);
+            r.amplifierStep = static_cast<int16_t>(in.amplifierStep);
+        }
+        r.enabled = static_cast<int16_t>(in.enabled);
+        const AppError e = store::WriteRecord(s, n, r);
+        if (e)
+            return e;
+    }
+    return AppError{};
+}
+
+AppError applyProject(Session& s, const LoadedProject& p, const DeviceSelection& selectDevice)
+{
+    applyDevice(s, p, selectDevice);
+    applyInputs(s, p);
+    applyRaster(s, p);
+    modes::setScrollValue(s, p.workingMode);
+    AppError e = applyChannels(s, p);
+    if (!e)
+        e = applyLevels(s, p);
+    channellist::RebuildChannelList(s);
+    return e;
+}
+
+} // namespace
+
+bool LoadProject(Session& s, const DeviceSelection& selectDevice)
+{
+    if (!store::IsChannelPlanEmpty(s)) {
+        const BoxAnswer a = reports::AskQuestion(s, GetMessageText(s, 3015), reports::applicationTitle(),
+                                                 BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
+        if (a != BoxAnswer::Ok)
+            return false;
+        store::ClearChannels(s);
+        channellist::RebuildChannelList(s);
+    }
+
+    s.dialogCancelled = false;
+    const std::optional<QString> chosen =
+        s.chooser->choose(projectDialog(s, FileDialogRequest::Mode::Open, 3101, s.lastFileName));
+    if (!chosen) {
+        ReportLoadError(s, AppError{ErrNo::DialogCancelled, ErrorSource, QString()});
+        return false;
+    }
+    rememberPath(s, *chosen);
+    QCoreApplication::processEvents();
+
+    const bool named = !s.lastFileName.isEmpty();
+    if (named) {
+        AppError error;
+        const IniFile ini = IniFile::load(*chosen, ErrorSource, &error);
+        LoadedProject loaded;
+        if (!error)
+            error = readProject(s, ini, loaded);
+        if (!error)
+            error = applyProject(s, loaded, selectDevice);
+        if (error) {
+            ReportLoadError(s, error);
+            return false;
+        }
+    }
+    reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+    return named;
+}
+
+} // namespace project

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+class Session;
+
+namespace project
+{
+
+// Selects item k of the Device menu as the user's click does (used only while that menu shows).
+using DeviceSelection = std::function<void(int k)>;
+
+// File > Load Project: asks before replacing a plan that is not empty, asks for a *.cfg file,
+// checks its identity, version and device, and rebuilds the inputs, the raster, the working mode,
+// the nine output channels and their store records from it.
+// Every value the load needs is read and checked before anything is changed: a file that fails is
+// refused with its error report and the plan stays as it was after the first question.
+// Uses only the session's seams, so it runs without a window as well.
+// True when a file was loaded; false when the command was cancelled or failed (its report shown).
+bool LoadProject(Session& session, const DeviceSelection& selectDevice = {});
+
+} // namespace project

@@ -1,0 +1,667 @@
+#include "app/MainForm.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "plan/ChannelStore.h"
+#include "plan/StandardPage.h"
+#include "plan/WorkingModes.h"
+#include "project/IniFile.h"
+#include "project/ProjectLoad.h"
+#include "project/ProjectSave.h"
+#include "raster/RasterSelection.h"
+#include "support/TestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray plant()
+{
+    return readAll(testDataPath("project/Plant.cfg"));
+}
+
+// A raster file: one line per SAT frequency, kind 6 for the first `userBands` positions.
+QByteArray rasterFile(const QList<int>& sat, int userBands = 0)
+{
+    QByteArray out;
+    for (int i = 0; i < sat.size(); ++i)
+        out += "\"" + QByteArray::number(sat[i]) + "MHz\"," + QByteArray::number(i + 1) + "," +
+               QByteArray::number(i + 1) + "," + (i < userBands ? "6" : "7") + "\r\n";
+    return out;
+}
+
+const QList<int> kBroadband{10760, 10900, 11040, 11180, 11320, 11460, 11600, 12590, 12730};
+const QList<int> kLowBand{10750, 10800, 10850, 10900, 10950, 11000, 11050, 11100, 11150};
+
+// A started program on a small installation: the ZRL640 raster, HW.cfg, one satellite list
+// ("TestSat", satellite index 2) and the extra rasters given.
+struct Run {
+    TestApp app{TestApp::Data::Empty};
+    QTemporaryDir work;
+    std::unique_ptr<MainForm> form;
+
+    explicit Run(const QList<QPair<QString, QByteArray>>& rasters = {})
+    {
+        QFile::copy(QStringLiteral(KSW_INSTALL_DATA) + "/ZRL640.map", app.appPath("ZRL640.map"));
+        QFile::copy(QStringLiteral(KSW_INSTALL_DATA) + "/HW.cfg", app.appPath("HW.cfg"));
+        QDir().mkpath(app.appPath("Data"));
+        app.addFixture("TestSat.txt", "Channellists/TestSat.txt");
+        for (const auto& r : rasters)
+            app.writeFile(r.first + ".map", r.second);
+        form = std::make_unique<MainForm>(*app.session);
+        form->Form_Load();
+        form->Form_Activate();
+    }
+    Session& s() { return *app.session; }
+    QString path(const QString& name) const { return work.filePath(name); }
+    int rasterItem(const QString& caption) const
+    {
+        const auto& items = app.session->form.mRZrl;
+        for (int k = 0; k < items.size(); ++k) {
+            if (items[k].caption == caption)
+                return k;
+        }
+        return -1;
+    }
+
+    // Runs Load Project on `bytes`, answering 3044 with `recommended` and every other box with OK.
+    bool load(const QByteArray& bytes, int expectedBoxes, BoxAnswer recommended = BoxAnswer::No)
+    {
+        writeAll(path("load.cfg"), bytes);
+        app.chooser.expect(path("load.cfg"));
+        if (bytes.contains("Revision=5"))
+            app.prompter.expect(recommended, "Hardware settings");
+        for (int i = 0; i < expectedBoxes; ++i)
+            app.prompter.expect(BoxAnswer::Ok);
+        return project::LoadProject(s());
+    }
+    QStringList shownTexts() const
+    {
+        QStringList out;
+        for (const MessageBoxRequest& b : app.prompter.shown())
+            out << b.text;
+        return out;
+    }
+    QString errorTitle() { return reports::windowCaption(s()) + " - [Error]"; }
+};
+
+// Everything a load may change, as text, so that a refused load can be compared as a whole.
+QString planState(Session& s, bool withChannels = true)
+{
+    QStringList out;
+    for (int i = 0; i < device::InputCount; ++i) {
+        const LnbInput& in = s.lnbInputs[i];
+        out << QString("input %1: lists %2 %3 %4, record %5 %6 %7")
+                   .arg(i)
+                   .arg(s.form.cbxSat[i].index)
+                   .arg(s.form.cbxSatBd[i].index)
+                   .arg(s.form.cbxDiseqc[i].index)
+                   .arg(in.satelliteIndex)
+                   .arg(in.bandIndex)
+                   .arg(in.diseqcIndex);
+    }
+    for (int n = 1; n <= 9 && withChannels; ++n) {
+        const OutputChannel& c = s.channel(n);
+        out << QString("channel %1: %2 %3 %4 %5 %6 %7 %8")
+                   .arg(n)
+                   .arg(c.lnb)
+                   .arg(c.ifFrequency)
+                   .arg(c.satFrequency)
+                   .arg(c.satelliteIndex)
+                   .arg(c.bandIndex)
+                   .arg(c.diseqcIndex)
+                   .arg(c.kind);
+    }
+    out << "store " + readAll(store::storePath(s)).toHex();
+    out << QString("raster %1 %2, mode %3 %4")
+               .arg(s.CurrentRasterIndex)
+               .arg(raster::CurrentRasterName(s))
+               .arg(s.WorkingMode)
+               .arg(s.form.cbxCfg.index);
+    if (withChannels)
+        out << "list " + s.form.Rtb.text;
+    return out.join('\n');
+}
+
+QString loaded()
+{
+    return QStringLiteral("Settings loaded successfull.");
+}
+
+} // namespace
+
+class TestProject : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadsTheWholePlan()
+    {
+        Run run;
+        Session& s = run.s();
+        for (int n = 1; n <= 9; ++n) {
+            ChannelRecord r = store::ReadRecord(s, n);
+            r.inputAmplifier = static_cast<int16_t>(10 + n);
+            store::WriteRecord(s, n, r);
+        }
+        s.lastFileName = "KSW410CL.HEX";
+        QVERIFY(run.load(plant(), 1));
+        QCOMPARE(run.shownTexts(), QStringList{loaded()});
+        QCOMPARE(run.app.prompter.last().title, reports::windowCaption(s));
+        const FileDialogRequest& dialog = run.app.chooser.requests().last();
+        QCOMPARE(dialog.mode, FileDialogRequest::Mode::Open);
+        QCOMPARE(dialog.fileName, QString("KSW410CL.HEX")); // proposed unchanged
+        QCOMPARE(dialog.folder, QDir::currentPath() + "/");
+        QCOMPARE(dialog.title, QString("Open Config File"));
+        QCOMPARE(s.lastFolder, run.work.path() + "/");
+        QCOMPARE(s.lastFileName, QString("load.cfg"));
+
+        // Inputs through their lists, so the input records follow.
+        const int expectedSat[] = {2, 1, 2, 0};
+        const int expectedBand[] = {0, 2, 3, 0};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(s.form.cbxSat[i].index, expectedSat[i]);
+            QCOMPARE(s.lnbInputs[i].satelliteIndex, expectedSat[i]);
+            QCOMPARE(s.form.cbxSatBd[i].index, expectedBand[i]);
+            QCOMPARE(s.lnbInputs[i].bandIndex, expectedBand[i]);
+        }
+        // Channel 3 on input 3: its band comes from the input, the rest from the file.
+        QCOMPARE(s.channel(3), (OutputChannel{3, 1588, 12188, 2, 3, 2, 0}));
+        QCOMPARE(s.channel(2), (OutputChannel{2, 1350, 11950, 1, 2, 0, 0}));
+        QVERIFY(s.channel(5).isEmpty());
+
+        const ChannelRecord r3 = store::ReadRecord(s, 3);
+        QCOMPARE(r3.lnb, 3);
+        QCOMPARE(r3.bandIndex, 3);
+        QCOMPARE(r3.diseqcIndex, 2);
+        QCOMPARE(r3.inputIf, 1588);
+        QCOMPARE(r3.outputIf, 1290); // 11040 MHz of the raster as IF
+        QCOMPARE(r3.inputAgc, 12);
+        QCOMPARE(r3.outputAgc, 22);
+        QCOMPARE(r3.amplifierStep, 2);
+        QCOMPARE(r3.enabled, 1);
+        QCOMPARE(r3.inputAmplifier, 13);
+        QCOMPARE(r3.kind, 7);
+
+        QVERIFY(s.form.Rtb.text.contains("Ch1 (10760MHz): LNB1   TestSat\t11.778\t"));
+        QVERIFY(s.form.Rtb.text.contains(
+            "Ch2 (10900MHz): LNB2   --user defined-- Transponder frequency 11950 MHz "
+            "--  Vertical High"));
+    }
+
+    void savesKeysInTheirOrder()
+    {
+        // Loading the fixture and saving it again writes it byte for byte: sections, keys, order,
+        // the device's trailing blank, CR LF.
+        Run run;
+        run.load(plant(), 1);
+        run.s().lastFileName = "KSW410CL.HEX";
+        run.app.chooser.expect(run.path("saved.cfg"));
+        run.app.prompter.expect(BoxAnswer::Ok, "Settings saved successfull.");
+        QVERIFY(project::SaveProject(run.s()));
+        QCOMPARE(readAll(run.path("saved.cfg")), plant());
+        const FileDialogRequest& dialog = run.app.chooser.requests().last();
+        QCOMPARE(dialog.mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(dialog.title, QString("Save Config File"));
+        QCOMPARE(dialog.fileName, QString("KSW410CL")); // the kept name without its ending
+        QCOMPARE(dialog.folder, run.work.path() + "/");
+        QCOMPARE(dialog.filter, QString("*.cfg (Config-Files) (*.cfg);;*.* (all Files) (*.*)"));
+        QCOMPARE(run.app.prompter.last().title, reports::windowCaption(run.s()));
+        QCOMPARE(run.s().lastFileName, QString("saved.cfg"));
+    }
+
+    void roundTripFromAFreshStart()
+    {
+        QByteArray first;
+        std::array<OutputChannel, 10> channels;
+        {
+            Run a;
+            Session& s = a.s();
+            standard::selectSatellite(s, 0, 2);
+            standard::selectBand(s, 0, 1);
+            standard::selectSatellite(s, 3, 1);
+            standard::selectBand(s, 3, 2);
+            s.channel(2) = OutputChannel{1, 993, 10743, 2, 1, 3, 7};
+            s.channel(9) = OutputChannel{4, 1500, 12100, 1, 2, 0, 7};
+            ChannelRecord r = store::ReadRecord(s, 9);
+            r.inputAgc = 7;
+            r.outputAgc = 31;
+            r.amplifierStep = 0;
+            r.enabled = 1;
+            store::WriteRecord(s, 9, r);
+            channels = s.outputChannels;
+            a.app.chooser.expect(a.path("first.cfg"));
+            a.app.prompter.expect(BoxAnswer::Ok, "Settings saved");
+            project::SaveProject(s);
+            first = readAll(a.path("first.cfg"));
+        }
+        Run b;
+        Session& s = b.s();
+        b.load(first, 1);
+        QCOMPARE(b.shownTexts(), QStringList{loaded()});
+        for (int n = 1; n <= 9; ++n) {
+            OutputChannel expected = channels[n];
+            expected.kind = 0; // the kind is not part of the file
+            QCOMPARE(s.channel(n), expected);
+        }
+        b.app.chooser.expect(b.path("second.cfg"));
+        b.app.prompter.expect(BoxAnswer::Ok, "Settings saved");
+        project::SaveProject(s);
+        QCOMPARE(readAll(b.path("second.cfg")), first);
+        const IniFile saved = IniFile::fromBytes(first);
+        QCOMPARE(saved.value("DATA", "SFREQ_TP8"), QString("12100"));
+        QCOMPARE(saved.value("EXPERT", "OUT_AGC8"), QString("31"));
+        QCOMPARE(saved.value("SATELLITE", "Name_SAT_3"), QString("user-defined"));
+    }
+
+    void saveIntoAnExistingFileKeepsForeignKeys()
+    {
+        Run run;
+        const QString path = run.path("Foreign.cfg");
+        writeAll(path, readAll(testDataPath("project/Foreign.cfg")));
+        run.app.chooser.expect(path);
+        run.app.prompter.expect(BoxAnswer::Yes, "File exists! Overwrite it?");
+        run.app.prompter.expect(BoxAnswer::Ok, "Settings saved");
+        project::SaveProject(run.s());
+        const MessageBoxRequest& question = run.app.prompter.shown().first();
+        QCOMPARE(question.buttons, BoxButtons::YesNoCancel);
+        QCOMPARE(question.title, QString("KSW410_Duvizivire"));
+
+        const QByteArray bytes = readAll(path);
+        const IniFile ini = IniFile::fromBytes(bytes);
+        // Foreign sections and keys survive, in their places.
+        QVERIFY(bytes.startsWith("; written by hand\r\n[notes]\r\nBuilding=Hauptstra\xdf"
+                                 "e 12\r\n"));
+        QCOMPARE(ini.value("version-control", "Comment"), QString("keep me"));
+        QCOMPARE(ini.value("SATELLITE", "Custom"), QString("42"));
+        QCOMPARE(ini.value("Extra", "a"), QString("b"));
+        // Our keys are replaced where they stand, whatever their spelling, or added to their section.
+        QVERIFY(bytes.contains(
+            "[version-control]\r\nConfigName=KSW410 CONFIG\r\nComment=keep me\r\nMajorVersion=1"));
+        QVERIFY(bytes.contains("name_sat_0=unused\r\nCustom=42\r\nraster=0\r\nBand_SAT_0=0\r\n"));
+        QCOMPARE(ini.value("DATA", "LNB_0"), QString("0"));
+        QCOMPARE(bytes.count("[DATA]"), 1);
+        QVERIFY(bytes.endsWith(
+            "[Extra]\r\na=b\r\n\r\n[EXPERT]\r\nIN_AGC0=0\r\nOUT_AGC0=25\r\nOUT_PGA0=3\r\nTP_EN0=0\r\n"
+            "IN_AGC1=0\r\nOUT_AGC1=25\r\nOUT_PGA1=3\r\nTP_EN1=0\r\n"
+            "IN_AGC2=0\r\nOUT_AGC2=25\r\nOUT_PGA2=3\r\nTP_EN2=0\r\n"
+            "IN_AGC3=0\r\nOUT_AGC3=25\r\nOUT_PGA3=3\r\nTP_EN3=0\r\n"
+            "IN_AGC4=0\r\nOUT_AGC4=25\r\nOUT_PGA4=3\r\nTP_EN4=0\r\n"
+            "IN_AGC5=0\r\nOUT_AGC5=25\r\nOUT_PGA5=3\r\nTP_EN5=0\r\n"
+            "IN_AGC6=0\r\nOUT_AGC6=25\r\nOUT_PGA6=3\r\nTP_EN6=0\r\n"
+            "IN_AGC7=0\r\nOUT_AGC7=25\r\nOUT_PGA7=3\r\nTP_EN7=0\r\n"
+            "IN_AGC8=0\r\nOUT_AGC8=25\r\nOUT_PGA8=3\r\nTP_EN8=0\r\n"));
+    }
+
+    void overwriteNoAsksAgainCancelEnds()
+    {
+        Run run;
+        const QString path = run.path("Foreign.cfg");
+        const QByteArray before = readAll(testDataPath("project/Foreign.cfg"));
+        writeAll(path, before);
+        run.app.chooser.expect(path);
+        run.app.chooser.expect(path);
+        run.app.prompter.expect(BoxAnswer::No, "File exists!");
+        run.app.prompter.expect(BoxAnswer::Cancel, "File exists!");
+        QVERIFY(!project::SaveProject(run.s()));
+        QCOMPARE(run.app.prompter.shown().size(), 2); // no 3018
+        QCOMPARE(run.app.chooser.requests().size(), 2);
+        QCOMPARE(run.app.chooser.requests().at(1).folder, run.work.path() + "/");
+        QCOMPARE(run.app.chooser.requests().at(1).fileName, QString("Foreign.cfg"));
+        QCOMPARE(readAll(path), before);
+    }
+
+    void cancelledDialogs()
+    {
+        Run run;
+        run.app.chooser.expect(std::nullopt);
+        project::SaveProject(run.s());
+        QVERIFY(run.s().dialogCancelled);
+        run.s().dialogCancelled = false;
+        run.app.chooser.expect(std::nullopt);
+        project::LoadProject(run.s());
+        QVERIFY(run.s().dialogCancelled);
+        QVERIFY(run.app.prompter.shown().isEmpty());
+    }
+
+    void failedSaveLeavesTheOldFile()
+    {
+        // A name so long that no save file fits beside it: the new content cannot be committed.
+        Run run;
+        const QString path = run.path(QString(250, 'p') + ".cfg");
+        writeAll(path, "[OLD]\r\nk=v\r\n");
+        run.app.chooser.expect(path);
+        run.app.prompter.expect(BoxAnswer::Yes, "File exists!");
+        run.app.prompter.expect(BoxAnswer::Ok, "Saving settings canceled.");
+        QVERIFY(!project::SaveProject(run.s()));
+        QCOMPARE(readAll(path), QByteArray("[OLD]\r\nk=v\r\n"));
+        const MessageBoxRequest& report = run.app.prompter.last();
+        QCOMPARE(report.title, run.errorTitle());
+        QCOMPARE(report.icon, BoxIcon::Information);
+        QVERIFY(report.text.contains(
+            QRegularExpression("^\\d+: Error in Main Form\r\n.*\r\nSaving settings canceled\\.$",
+                               QRegularExpression::DotMatchesEverythingOption)));
+        QVERIFY(run.s().lastFileName.isEmpty());
+    }
+
+    void loadChecks_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("loads");
+
+        const QString wrongFormat =
+            "2022: Error in Main Form\r\nWrong Config-File-Format. File-Type not supported.\r\n"
+            "Reading aborted.";
+        const QString tooOld = "2021: Error in Main Form\r\nYou are trying to open a too old Config-File.\r\n"
+                               "This type of File is not more supported.\r\nReading aborted.";
+        const QString recommended =
+            "Hardware settings stored in file are different!\r\n\r\nOverwrite with recommended "
+            "settings?";
+        auto refused = [](const QString& what) { return what + "\r\nLoading settings canceled."; };
+
+        QTest::newRow("as saved") << QByteArray() << QByteArray() << QStringList{loaded()} << true;
+        QTest::newRow("ConfigName with more text")
+            << QByteArray("ConfigName=KSW410 CONFIG") << QByteArray("ConfigName=KSW410 CONFIG 2.0 by hand")
+            << QStringList{loaded()} << true;
+        QTest::newRow("ConfigName only its beginning")
+            << QByteArray("ConfigName=KSW410 CONFIG") << QByteArray("ConfigName=KSW410 CONF")
+            << QStringList{wrongFormat} << false;
+        QTest::newRow("ConfigName in other letters")
+            << QByteArray("ConfigName=KSW410 CONFIG") << QByteArray("ConfigName=ksw410 config")
+            << QStringList{wrongFormat} << false;
+        QTest::newRow("no ConfigName") << QByteArray("ConfigName=KSW410 CONFIG") << QByteArray("Comment=x")
+                                       << QStringList{wrongFormat} << false;
+        QTest::newRow("MajorVersion 0")
+            << QByteArray("MajorVersion=1") << QByteArray("MajorVersion=0") << QStringList{tooOld} << false;
+        QTest::newRow("MinorVersion -1")
+            << QByteArray("MinorVersion=1") << QByteArray("MinorVersion=-1") << QStringList{tooOld} << false;
+        QTest::newRow("MajorVersion 2 is newer")
+            << QByteArray("MajorVersion=1") << QByteArray("MajorVersion=2") << QStringList{loaded()} << true;
+        QTest::newRow("MajorVersion not a number")
+            << QByteArray("MajorVersion=1") << QByteArray("MajorVersion=one")
+            << QStringList{refused(
+                   "13 : Error in  Main Form\r\nType mismatch ([VERSION-CONTROL] MajorVersion)")}
+            << false;
+        QTest::newRow("Revision 5 asks") << QByteArray("Revision=6") << QByteArray("Revision=5")
+                                         << QStringList{recommended, loaded()} << true;
+        QTest::newRow("Revision 7 does not ask")
+            << QByteArray("Revision=6") << QByteArray("Revision=7") << QStringList{loaded()} << true;
+        QTest::newRow("device without its trailing blank")
+            << QByteArray("Device=KSW410 \r\n") << QByteArray("Device=KSW410\r\n") << QStringList{loaded()}
+            << true;
+        QTest::newRow("device of another kind")
+            << QByteArray("Device=KSW410 \r\n") << QByteArray("Device=KSW418\r\n") << QStringList{wrongFormat}
+            << false;
+        QTest::newRow("no device") << QByteArray("Device=KSW410 \r\n") << QByteArray("Device=\r\n")
+                                   << QStringList{"No device specified. Using default.", loaded()} << true;
+        QTest::newRow("missing EXPERT key")
+            << QByteArray("TP_EN8=0\r\n") << QByteArray()
+            << QStringList{refused("13 : Error in  Main Form\r\nType mismatch ([EXPERT] TP_EN8)")} << false;
+        QTest::newRow("DATA value not a number")
+            << QByteArray("SFREQ_TP3=10743") << QByteArray("SFREQ_TP3=10743MHz")
+            << QStringList{refused("13 : Error in  Main Form\r\nType mismatch ([DATA] SFREQ_TP3)")} << false;
+        QTest::newRow("DATA value beyond 16 bits")
+            << QByteArray("FREQ_TP0=1178") << QByteArray("FREQ_TP0=40000")
+            << QStringList{refused("6 : Error in  Main Form\r\nOverflow ([DATA] FREQ_TP0)")} << false;
+        QTest::newRow("input number 5")
+            << QByteArray("LNB_3=1") << QByteArray("LNB_3=5")
+            << QStringList{refused("380 : Error in  Main Form\r\nInvalid property value ([DATA] LNB_3)")}
+            << false;
+        QTest::newRow("band 4")
+            << QByteArray("Band_SAT_2=3") << QByteArray("Band_SAT_2=4")
+            << QStringList{refused(
+                   "380 : Error in  Main Form\r\nInvalid property value ([SATELLITE] Band_SAT_2)")}
+            << false;
+        QTest::newRow("whole numbers round halves to even")
+            << QByteArray("FREQ_TP0=1178") << QByteArray("FREQ_TP0=1178.5") << QStringList{loaded()} << true;
+    }
+    void loadChecks()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, loads);
+        QByteArray file = plant();
+        if (!from.isEmpty()) {
+            QVERIFY(file.contains(from));
+            file.replace(from, to);
+        }
+        Run run;
+        Session& s = run.s();
+        const QString before = planState(s);
+        QCOMPARE(run.load(file, boxes.size() - (file.contains("Revision=5") ? 1 : 0)), loads);
+        QCOMPARE(run.shownTexts(), boxes);
+        if (loads) {
+            QCOMPARE(s.channel(1).ifFrequency, 1178);
+            QCOMPARE(s.form.cbxSat[0].index, 2);
+            QCOMPARE(store::ReadRecord(s, 9).outputAgc, 28);
+        } else {
+            QCOMPARE(planState(s), before);
+            QCOMPARE(run.app.prompter.last().title, run.errorTitle());
+            QCOMPARE(run.app.prompter.last().icon, BoxIcon::Information);
+            QVERIFY(s.lastFileName.isEmpty());
+        }
+    }
+
+    void refusedLoadKeepsThePlanAsAfterTheQuestion()
+    {
+        Run run;
+        Session& s = run.s();
+        standard::selectSatellite(s, 1, 2);
+        s.channel(4) = OutputChannel{2, 993, 10743, 2, 0, 0, 7};
+        ChannelRecord r = store::ReadRecord(s, 4);
+        r.inputAgc = 9;
+        store::WriteRecord(s, 4, r);
+
+        // Cancel: nothing happens, not even the dialog.
+        run.app.prompter.expect(BoxAnswer::Cancel, "Channel list is not empty! Overwrite it?");
+        project::LoadProject(s);
+        QVERIFY(!s.channel(4).isEmpty());
+        QCOMPARE(run.app.chooser.requests().size(), 0);
+
+        // OK clears the channels; the refused file changes nothing more.
+        const QString before = planState(s, false);
+        QByteArray file = plant();
+        file.replace("OUT_PGA5=5\r\n", "");
+        run.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty!");
+        run.load(file, 1);
+        QCOMPARE(run.app.prompter.last().text, QString("13 : Error in  Main Form\r\nType mismatch ([EXPERT] "
+                                                       "OUT_PGA5)\r\nLoading settings canceled."));
+        QCOMPARE(planState(s, false), before);
+        QVERIFY(store::IsChannelPlanEmpty(s));
+        QCOMPARE(store::ReadRecord(s, 4).inputAgc, 9);
+        QCOMPARE(s.form.cbxSat[1].index, 2);
+    }
+
+    void satelliteNoLongerListedBecomesUserDefined_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("gone") << "Gone 1.0E" << 1;
+        QTest::newRow("other letters") << "testsat" << 1;
+        QTest::newRow("listed") << "TestSat" << 2;
+        QTest::newRow("unused") << "unused" << 0;
+        QTest::newRow("user-defined") << "user-defined" << 1;
+    }
+    void satelliteNoLongerListedBecomesUserDefined()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, expected);
+        QByteArray file = plant();
+        file.replace("Name_SAT_2=TestSat", "Name_SAT_2=" + name.toLatin1());
+        Run run;
+        run.load(file, 1);
+        QCOMPARE(run.s().form.cbxSat[2].index, expected);
+        QCOMPARE(run.s().lnbInputs[2].satelliteIndex, expected);
+        QCOMPARE(run.s().form.cbxSat[2].text(), expected == 1 ? QString("user-defined") : name);
+    }
+
+    void rasterByIndexThenByName_data()
+    {
+        QTest::addColumn<QStringList>("rasters");
+        QTest::addColumn<QByteArray>("rasterKey");
+        QTest::addColumn<QString>("rasterName");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("notFound");
+
+        const QStringList some{"Alpha", "KSW410", "Beta"};
+        // Menu: Alpha, Beta, KSW410, ZRL640.
+        QTest::newRow("name under another index") << some << QByteArray("Raster=0") << "ZRL640"
+                                                  << "ZRL640" << false;
+        QTest::newRow("index and name agree") << some << QByteArray("Raster=1") << "Beta"
+                                              << "Beta" << false;
+        QTest::newRow("index beyond the menu") << some << QByteArray("Raster=17") << "Beta"
+                                               << "Beta" << false;
+        QTest::newRow("no index") << some << QByteArray() << "Beta"
+                                  << "Beta" << false;
+        QTest::newRow("names compare exactly") << some << QByteArray("Raster=1") << "beta"
+                                               << "KSW410" << true;
+        QTest::newRow("unknown name: the device's raster") << some << QByteArray("Raster=3") << "Gone"
+                                                           << "KSW410" << true;
+        QTest::newRow("unknown name, no device raster: item 0")
+            << QStringList{"Alpha"} << QByteArray("Raster=1") << "Gone"
+            << "Alpha" << true;
+    }
+    void rasterByIndexThenByName()
+    {
+        QFETCH(QStringList, rasters);
+        QFETCH(QByteArray, rasterKey);
+        QFETCH(QString, rasterName);
+        QFETCH(QString, selected);
+        QFETCH(bool, notFound);
+        QList<QPair<QString, QByteArray>> files;
+        for (const QString& r : rasters)
+            files.append({r, rasterFile(kBroadband)});
+        Run run(files);
+        QByteArray file = plant();
+        file.replace("Raster=0\r\n", rasterKey.isEmpty() ? QByteArray() : rasterKey + "\r\n");
+        file.replace("RasterName=ZRL640", "RasterName=" + rasterName.toLatin1());
+        run.load(file, notFound ? 2 : 1);
+        QStringList expected{loaded()};
+        if (notFound)
+            expected.prepend("Frequency step not found. Set step to default.");
+        QCOMPARE(run.shownTexts(), expected);
+        QCOMPARE(raster::CurrentRasterName(run.s()), selected);
+        QCOMPARE(run.s().CurrentRasterIndex, run.rasterItem(selected));
+    }
+
+    void workingMode_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("5") << "5" << 5;
+        QTest::newRow("9 is beyond the modes") << "9" << 0;
+        QTest::newRow("7 is beyond the modes") << "7" << 0;
+        QTest::newRow("not a number") << "three" << 0;
+        QTest::newRow("missing") << "" << 0;
+        QTest::newRow("negative") << "-1" << 0;
+    }
+    void workingMode()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, expected);
+        Run run({{"Low", rasterFile(kLowBand)}});
+        Session& s = run.s();
+        modes::setScrollValue(s, 1); // a mode other than every expected one
+        QByteArray file = plant();
+        file.replace("RasterName=ZRL640", "RasterName=Low");
+        file.replace("Operation Mode=0", "Operation Mode=" + value.toLatin1());
+        run.load(file, 1);
+        QCOMPARE(run.shownTexts(), QStringList{loaded()});
+        QCOMPARE(s.WorkingMode, expected);
+        QCOMPARE(s.form.cbxCfg.index, expected);
+    }
+
+    void recordsKeepTheirInputAmplifierAndTakeTheRastersKind()
+    {
+        Run run({{"UB", rasterFile(kLowBand, 4)}});
+        Session& s = run.s();
+        for (int n = 1; n <= 9; ++n) {
+            ChannelRecord r = store::ReadRecord(s, n);
+            r.inputAmplifier = static_cast<int16_t>(n % 4);
+            r.kind = 0;
+            store::WriteRecord(s, n, r);
+        }
+        QByteArray file = plant();
+        file.replace("RasterName=ZRL640", "RasterName=UB");
+        run.load(file, 1);
+        QCOMPARE(raster::CurrentRasterName(s), QString("UB"));
+        for (int n = 1; n <= 9; ++n) {
+            const ChannelRecord r = store::ReadRecord(s, n);
+            QCOMPARE(r.inputAmplifier, n % 4);
+            QCOMPARE(r.kind, n <= 4 ? 6 : 7);
+            QCOMPARE(r.outputIf, kLowBand[n - 1] - 9750);
+            QCOMPARE(r.outputAgc, 19 + n);
+        }
+    }
+
+    void recommendedLevelsReplaceTheFilesLevels()
+    {
+        Run run;
+        Session& s = run.s();
+        QByteArray file = plant();
+        file.replace("Revision=6", "Revision=5");
+        file.replace("IN_AGC3=13\r\nOUT_AGC3=23\r\nOUT_PGA3=3\r\n", ""); // not needed then
+        run.load(file, 1, BoxAnswer::Yes);
+        QCOMPARE(run.shownTexts().last(), loaded());
+        for (int n = 1; n <= 9; ++n) {
+            const ChannelRecord r = store::ReadRecord(s, n);
+            QCOMPARE(r.inputAgc, s.hardwareRow(n).inputAgc);
+            QCOMPARE(r.outputAgc, s.hardwareRow(n).outputAgc);
+            QCOMPARE(r.amplifierStep, s.hardwareRow(n).amplifierStep);
+            QCOMPARE(r.enabled, n <= 4 ? 1 : 0);
+        }
+        QCOMPARE(store::ReadRecord(s, 6).outputAgc, 27); // row Ch6 of HW.cfg
+    }
+
+    void deviceMenuShown_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("KSW418") << "KSW418" << QList<int>{1} << true;
+        QTest::newRow("contained in both: the last stays") << "KSW41" << QList<int>{0, 1} << true;
+        QTest::newRow("empty: item 0") << "" << QList<int>{0} << true;
+        QTest::newRow("unknown") << "XYZ" << QList<int>{} << false;
+    }
+    void deviceMenuShown()
+    {
+        QFETCH(QString, device);
+        QFETCH(QList<int>, selected);
+        QFETCH(bool, loads);
+        Run run;
+        run.s().form.mDevMain.visible = true;
+        QByteArray file = plant();
+        file.replace("Device=KSW410 ", "Device=" + device.toLatin1());
+        writeAll(run.path("d.cfg"), file);
+        run.app.chooser.expect(run.path("d.cfg"));
+        if (device.isEmpty())
+            run.app.prompter.expect(BoxAnswer::Ok, "No device specified.");
+        run.app.prompter.expect(BoxAnswer::Ok, loads ? "Settings loaded" : "2022: Error in Main Form");
+        QList<int> clicks;
+        project::LoadProject(run.s(), [&clicks](int k) { clicks << k; });
+        QCOMPARE(clicks, selected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProject)
+#include "tst_project.moc"
