@@ -59,7 +59,7 @@ struct Run {
 
     explicit Run(const QList<QPair<QString, QByteArray>>& rasters = {})
     {
-        QFile::copy(QStringLiteral(KSW_INSTALL_DATA) + "/ZRL640.map", app.appPath("ZRL640.map"));
+        QFile::copy(testDataPath("ZRL640.map"), app.appPath("ZRL640.map"));
         QFile::copy(QStringLiteral(KSW_INSTALL_DATA) + "/HW.cfg", app.appPath("HW.cfg"));
         QDir().mkpath(app.appPath("Data"));
         app.addFixture("TestSat.txt", "Channellists/TestSat.txt");

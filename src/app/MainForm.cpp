@@ -9,6 +9,8 @@
 #include "plan/ChannelStore.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
+#include "project/ProjectLoad.h"
+#include "project/ProjectSave.h"
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteBands.h"
 #include "satellites/SatelliteList.h"
@@ -148,6 +150,13 @@ void MainForm::mEnd_Click()
     clsRecordset::of(m_s).Clear();
     throw ProgramEnd{0};
 }
+
+void MainForm::mLPrj_Click()
+{
+    project::LoadProject(m_s, [this](int k) { mDevKSW_Click(k); });
+}
+
+void MainForm::mSPrj_Click() { project::SaveProject(m_s); }
 
 void MainForm::mRZrl_Click(int k) { raster::SelectRaster(m_s, k); }
 

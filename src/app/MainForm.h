@@ -18,6 +18,8 @@ public:
     void mEnd_Click(); // File > Exit: per-band store deleted, program ends at once
 
     // Menus
+    void mLPrj_Click(); // Load Project
+    void mSPrj_Click(); // Save Project
     void mRZrl_Click(int k);
     void mDevKSW_Click(int index);
 

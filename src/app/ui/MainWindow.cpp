@@ -192,6 +192,8 @@ void MainWindow::bindFrame()
     for (int k = 0; k < static_cast<int>(f.mLng.size()); ++k)
         m_binder.bindMenu(findChild<QAction*>(arrayName("mLng", k)), f.mLng[k], {});
     m_binder.bindMenu(findChild<QAction*>(QStringLiteral("mPrint2")), f.mPrint2, {});
+    connectItem(QStringLiteral("mLPrj"), [this] { m_form.mLPrj_Click(); });
+    connectItem(QStringLiteral("mSPrj"), [this] { m_form.mSPrj_Click(); });
 
     m_binder.addSync([this, &f] {
         FormBinder::showControl(m_tbMode, f.tbMode);
@@ -205,6 +207,11 @@ void MainWindow::bindFrame()
     m_binder.bindControl(m_standard, f.picStd);
     m_binder.bindControl(m_expert, f.picExp);
     m_binder.bindText(m_txtPrgInf, f.txtPrgInf);
+}
+
+void MainWindow::connectItem(const QString& name, const std::function<void()>& reaction)
+{
+    connect(findChild<QAction*>(name), &QAction::triggered, this, [this, reaction] { react(reaction); });
 }
 
 void MainWindow::syncRasterMenu()

@@ -71,6 +71,8 @@ private:
     void bindFrame();
     void applyCaptions();
     void syncRasterMenu();
+    // A menu item without a mirror of its own: choosing it runs `reaction`.
+    void connectItem(const QString& name, const std::function<void()>& reaction);
     void endProgram(int status);
     void report(const AppError& error);
 
