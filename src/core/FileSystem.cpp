@@ -74,7 +74,8 @@ AppError saveFile(const QString& path, const QByteArray& bytes, const QString& s
     if (!f.open(QIODevice::WriteOnly)) {
         return AppError{errorNumber(f.error(), QFileInfo::exists(path)), source, f.errorString()};
     }
-    if (f.write(bytes) != bytes.size()) {
+    // Flushed here, not by commit(): Qt 6.4's commit() can rename a file whose last flush failed.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         const AppError e{errorNumber(f.error(), true), source, f.errorString()};
         f.cancelWriting();
         return e;

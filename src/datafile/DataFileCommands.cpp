@@ -1,0 +1,359 @@
+#include "datafile/DataFileCommands.h"
+
+#include "core/DeviceTables.h"
+#include "core/FileSystem.h"
+#include "core/MessageCatalogue.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "plan/ChannelList.h"
+#include "plan/ChannelStore.h"
+#include "plan/StandardPage.h"
+#include "plan/WorkingModes.h"
+#include "platform/Clock.h"
+#include "platform/FileChooser.h"
+#include "raster/RasterSelection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace datafile
+{
+
+namespace
+{
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString MainFormSource = QStringLiteral("Main Form");
+
+// The dialogs' filters, written as "description|pattern|..." pairs and handed over in Qt's form.
+const QString SaveFilter = QStringLiteral("*.hex (Data-Files)|*.hex|*.* (all Files)|*.*");
+const QString OpenFilter =
+    QStringLiteral("*.hex (Data-Files)|*.hex|*.old (old Data-Files)|*.old|*.* (all Files)|*.*|");
+
+QString qtFilter(const QString& pairs)
+{
+    const QStringList parts = pairs.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        entries << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    return entries.join(QStringLiteral(";;"));
+}
+
+// The last-used folder (up to and including the last separator) and file name of a chosen path.
+void rememberPath(Session& s, const QString& path)
+{
+    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    s.lastFolder = path.left(cut + 1);
+    s.lastFileName = path.mid(cut + 1);
+}
+
+QString initialFolder(const Session& s, bool withSeparator)
+{
+    if (!s.lastFolder.isEmpty())
+        return s.lastFolder;
+    return QDir::currentPath() + (withSeparator ? QStringLiteral("/") : QString());
+}
+
+AppError cancelled()
+{
+    return AppError{ErrNo::DialogCancelled, MainFormSource, QStringLiteral("Cancel")};
+}
+
+void reportWriterError(Session& s, const AppError& error)
+{
+    reports::ShowFileError(s, error, 3023);
+    if (error.number != ErrNo::DialogCancelled)
+        s.lastFileName.clear();
+}
+
+// The reader's variant of the file error report: the information icon in both cases.
+void reportReaderError(Session& s, const AppError& error)
+{
+    if (error.number == ErrNo::DialogCancelled) {
+        s.dialogCancelled = true;
+        return;
+    }
+    QString text =
+        QString::number(error.number) + GetMessageText(s, 3026) + error.source + CrLf + error.description;
+    if (error.number < 1001 || error.number > 9999)
+        text += CrLf + GetMessageText(s, 3017);
+    reports::ShowInformation(s, text, reports::windowCaption(s) + GetMessageText(s, 3027));
+    s.lastFileName.clear();
+}
+
+AppError readFile(const QString& path, QByteArray* bytes)
+{
+    QFile f(path);
+    if (!f.exists())
+        return AppError{ErrNo::FileNotFound, MainFormSource, QStringLiteral("File not found")};
+    if (!f.open(QIODevice::ReadOnly))
+        return AppError{fs::errorNumber(f.error(), true), MainFormSource, f.errorString()};
+    *bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return AppError{fs::errorNumber(f.error(), true), MainFormSource, f.errorString()};
+    return AppError{};
+}
+
+AppError withoutEntry(const QString& where, const QString& what, int value)
+{
+    return AppError{ErrValueWithoutEntry, MainFormSource,
+                    where + QStringLiteral(": ") + what + QLatin1Char(' ') + QString::number(value) +
+                        QStringLiteral(" has no entry in its list.\r\nReading aborted.")};
+}
+
+} // namespace
+
+DataFilePlan planOfSession(Session& s)
+{
+    DataFilePlan plan;
+    plan.deviceName = s.DeviceName;
+    plan.listNumber = ListNumber(s.clock->secondsSinceMidnight());
+    plan.rasterName = raster::CurrentRasterName(s);
+    plan.workingMode = s.form.cbxCfg.index;
+    for (int i = 0; i < device::InputCount; ++i) {
+        plan.inputs[i].band = s.form.cbxSatBd[i].index;
+        plan.inputs[i].diseqc = s.form.cbxDiseqc[i].index;
+        plan.inputs[i].satellite = s.form.cbxSat[i].text();
+    }
+    for (int n = 1; n <= device::ChannelCount; ++n)
+        plan.records[n - 1] = store::ReadRecord(s, n);
+    plan.userBandCapable = s.userBandCapable;
+    return plan;
+}
+
+AppError writeDataFile(Session& s, const QString& path)
+{
+    const DataFilePlan plan = planOfSession(s);
+    if (const AppError refused = checkPlan(plan))
+        return refused;
+    if (const AppError failed = fs::saveFile(path, encode(plan), MainFormSource))
+        return failed;
+    s.FileInformation = identification(plan);
+    return AppError{};
+}
+
+void SaveHexFile(Session& s)
+{
+    s.dialogCancelled = false;
+    if (s.form.Rtb.text.isEmpty()) {
+        reportWriterError(
+            s, AppError{2023, MainFormSource, QStringLiteral("Channel list is empty. Data not saved.")});
+        return;
+    }
+    // A plan that cannot be written is refused before the user picks a file for it.
+    if (const AppError refused = checkPlan(planOfSession(s))) {
+        reportWriterError(s, refused);
+        return;
+    }
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = GetMessageText(s, 3104);
+    request.filter = qtFilter(SaveFilter);
+    request.folder = initialFolder(s, true);
+    request.fileName = s.DataFileName;
+
+    QString path;
+    for (;;) {
+        const std::optional<QString> chosen = s.chooser->choose(request);
+        if (!chosen) {
+            reportWriterError(s, cancelled());
+            return;
+        }
+        path = *chosen;
+        rememberPath(s, path);
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            break;
+        const BoxAnswer answer =
+            reports::AskQuestion(s, GetMessageText(s, 3008), reports::applicationTitle(),
+                                 BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
+        if (answer == BoxAnswer::Yes)
+            break;
+        if (answer != BoxAnswer::No)
+            return;
+        request.folder = s.lastFolder;
+        request.fileName = s.lastFileName;
+    }
+    if (!path.isEmpty()) {
+        // The old file is replaced only once the new one is complete.
+        if (const AppError failed = writeDataFile(s, path)) {
+            reportWriterError(s, failed);
+            return;
+        }
+    }
+    channellist::RebuildChannelList(s);
+    reports::ShowInformation(s, GetMessageText(s, 3022), reports::windowCaption(s));
+}
+
+AppError refusalOf(const DataFileContent& c)
+{
+    for (int i = 0; i < device::InputCount; ++i) {
+        const QString where = QStringLiteral("LNB") + QString::number(i + 1);
+        if (c.inputs[i].band >= device::BandCount)
+            return withoutEntry(where, QStringLiteral("satellite band"), c.inputs[i].band);
+        if (c.inputs[i].diseqc >= device::DiseqcCount)
+            return withoutEntry(where, QStringLiteral("DiSEqC command"), c.inputs[i].diseqc);
+    }
+    for (int n = 1; n <= device::ChannelCount; ++n) {
+        const FileChannel& ch = c.channels[n - 1];
+        const QString where = QStringLiteral("Channel ") + QString::number(n);
+        if (ch.lnb > device::InputCount)
+            return withoutEntry(where, QStringLiteral("input number"), ch.lnb);
+        // The channel keeps its frequency also as a downlink frequency in 16 bits.
+        const int band = ch.lnb == 0 ? 0 : c.inputs[ch.lnb - 1].band;
+        if (ch.inputIf + device::bandLo(band) > 32767) {
+            return AppError{ErrValueWithoutEntry, MainFormSource,
+                            where + QStringLiteral(": input frequency ") + QString::number(ch.inputIf) +
+                                QStringLiteral(" MHz is out of range.\r\nReading aborted.")};
+        }
+    }
+    return AppError{};
+}
+
+void applyDataFile(Session& s, const DataFileContent& c, bool recommendedLevels)
+{
+    modes::setScrollValue(s, 0);
+    RecogniseRaster(s, c.raster);
+
+    for (int i = 0; i < device::InputCount; ++i) {
+        standard::selectBand(s, i, c.inputs[i].band);
+        standard::selectDiseqc(s, i, c.inputs[i].diseqc);
+        standard::selectSatellite(s, i, 1);
+        const int listed = static_cast<int>(s.form.cbxSat[i].items.indexOf(c.inputs[i].satellite));
+        if (listed >= 0)
+            standard::selectSatellite(s, i, listed);
+    }
+
+    int mode = c.workingMode();
+    if (mode >= s.form.cbxCfg.count())
+        mode = 0;
+    modes::setScrollValue(s, mode);
+
+    for (int n = 1; n <= device::ChannelCount; ++n) {
+        const FileChannel& ch = c.channels[n - 1];
+        ChannelRecord r = store::ReadRecord(s, n);
+        r.lnb = static_cast<int16_t>(ch.lnb);
+        if (ch.lnb != 0) {
+            s.channel(n).satelliteIndex = static_cast<int16_t>(s.form.cbxSat[ch.lnb - 1].index);
+            r.bandIndex = static_cast<int16_t>(s.form.cbxSatBd[ch.lnb - 1].index);
+            r.diseqcIndex = static_cast<int16_t>(s.form.cbxDiseqc[ch.lnb - 1].index);
+        } else {
+            s.channel(n).satelliteIndex = 0;
+            r.bandIndex = 0;
+            r.diseqcIndex = 0;
+        }
+        r.inputIf = ch.inputIf;
+        r.inputAgc = static_cast<int16_t>(recommendedLevels ? s.hardwareRow(n).inputAgc : ch.inputAgc);
+        r.inputAmplifier = static_cast<int16_t>(ch.inputAmplifier());
+        store::WriteRecord(s, n, r);
+        store::UpdateChannelFromRecord(s, n, r);
+    }
+    for (int n = 1; n <= device::ChannelCount; ++n) {
+        const FileChannel& ch = c.channels[n - 1];
+        ChannelRecord r = store::ReadRecord(s, n);
+        r.outputIf = ch.outputIf;
+        if (recommendedLevels) {
+            r.outputAgc = s.hardwareRow(n).outputAgc;
+            r.amplifierStep = s.hardwareRow(n).amplifierStep;
+        } else {
+            r.outputAgc = static_cast<int16_t>(ch.outputAgc);
+            r.amplifierStep = static_cast<int16_t>(ch.amplifierStep());
+        }
+        r.kind = static_cast<int16_t>(s.userBandCapable ? ch.kind : device::KindChannel);
+        r.enabled = static_cast<int16_t>(ch.enabled);
+        store::WriteRecord(s, n, r);
+        store::UpdateChannelFromRecord(s, n, r);
+    }
+}
+
+bool isOlderRevision(const Version& file, const Version& program)
+{
+    const auto majorMinor = [](const Version& v) {
+        return QString::number(v.major) + QLatin1Char('.') + QString::number(v.minor);
+    };
+    return majorMinor(file) == majorMinor(program) &&
+           QString::number(file.revision) < QString::number(program.revision);
+}
+
+void LoadHexFile(Session& s)
+{
+    if (!store::IsChannelPlanEmpty(s)) {
+        const BoxAnswer answer =
+            reports::AskQuestion(s, GetMessageText(s, 3015), reports::applicationTitle(),
+                                 BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
+        if (answer != BoxAnswer::Ok)
+            return;
+        store::ClearChannels(s);
+        channellist::RebuildChannelList(s);
+    }
+    s.dialogCancelled = false;
+
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = GetMessageText(s, 3103);
+    request.filter = qtFilter(OpenFilter);
+    request.folder = initialFolder(s, false);
+    request.fileName = s.DataFileName;
+
+    for (;;) {
+        const std::optional<QString> chosen = s.chooser->choose(request);
+        if (!chosen) {
+            reportReaderError(s, cancelled());
+            return;
+        }
+        const QString path = *chosen;
+        rememberPath(s, path);
+        if (!path.isEmpty()) {
+            QByteArray bytes;
+            if (const AppError failed = readFile(path, &bytes)) {
+                reportReaderError(s, failed);
+                return;
+            }
+            if (bytes.size() != FileSize) {
+                const BoxAnswer again =
+                    reports::AskQuestion(s, GetMessageText(s, 3020), reports::windowCaption(s),
+                                         BoxIcon::Information, BoxButtons::YesNo, BoxAnswer::Yes);
+                if (again != BoxAnswer::Yes)
+                    return;
+                request.folder = s.lastFolder;
+                request.fileName = s.lastFileName;
+                continue;
+            }
+            const DataFileContent content = decode(bytes, static_cast<int>(s.DeviceName.size()));
+            // The whole file is checked before anything of the plan changes.
+            if (const AppError refused = refusalOf(content)) {
+                reportReaderError(s, refused);
+                return;
+            }
+            s.FileInformation = content.identification;
+            bool recommendedLevels = false;
+            if (isOlderRevision(content.version)) {
+                recommendedLevels = reports::AskQuestion(s, GetMessageText(s, 3044),
+                                                         reports::applicationTitle(), BoxIcon::Information,
+                                                         BoxButtons::YesNo, BoxAnswer::Yes) == BoxAnswer::Yes;
+            }
+            applyDataFile(s, content, recommendedLevels);
+        }
+        break;
+    }
+    channellist::RebuildChannelList(s);
+    reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+}
+
+void RecogniseRaster(Session& s, const QString& name)
+{
+    QString wanted = name;
+    while (wanted.endsWith(QLatin1Char(' ')))
+        wanted.chop(1);
+    for (int k = 0; k < s.form.mRZrl.size(); ++k) {
+        if (s.form.mRZrl[k].caption == wanted) {
+            raster::SelectRaster(s, k);
+            return;
+        }
+    }
+    reports::ShowInformation(s, QStringLiteral("Raster nicht erkannt! Setze Raster auf Default."),
+                             reports::applicationTitle());
+    raster::SelectRaster(s, 0);
+}
+
+} // namespace datafile

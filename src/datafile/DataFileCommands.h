@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/AppError.h"
+#include "datafile/DataFileCodec.h"
+
+#include <QString>
+
+class Session;
+
+// The File menu's device data file commands and what they are made of.
+namespace datafile
+{
+
+// The program error for a file with a value that has no entry in the list it selects.
+constexpr int ErrValueWithoutEntry = 2025;
+
+// The plan as the writer sees it now: the input lists, the working-mode list, the raster name,
+// the store records 1 to 9 and the user-band capability; the list number from the session's clock.
+DataFilePlan planOfSession(Session& session);
+
+// Writes the session's plan to `path` through the save helper (the old file stays intact until
+// the new one is complete). Checks the plan first (error 2024); on success FileInformation is the
+// new file's identification.
+AppError writeDataFile(Session& session, const QString& path);
+
+// Save Hex-File (mSave, cmdCreate, cmdExpCreate): dialog, overwrite question, writing, message 3022.
+void SaveHexFile(Session& session);
+
+// Error 2025 for a file that selects a band, DiSEqC command or input without a list entry, or
+// whose input frequency does not fit the channel; no error when the whole file can be taken.
+AppError refusalOf(const DataFileContent& content);
+
+// Takes a checked file into the plan: working mode, raster, inputs, both channel blocks.
+// With `recommendedLevels` the levels come from HW.cfg instead of the file.
+void applyDataFile(Session& session, const DataFileContent& content, bool recommendedLevels);
+
+// Load Hex-File (mOpen): question 3015, dialog, 408-byte test, version check, reading, message 3016.
+void LoadHexFile(Session& session);
+
+// Selects the raster whose menu caption equals `name` without its trailing blanks; otherwise
+// says so in the fixed German text and selects raster item 0.
+void RecogniseRaster(Session& session, const QString& name);
+
+// True when a file of version `file` was written by an older revision of this major and minor
+// version; the revisions are compared as texts, so "10" comes before "6".
+bool isOlderRevision(const Version& file, const Version& program = ProgramVersion);
+
+} // namespace datafile

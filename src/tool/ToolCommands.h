@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// The command-line companion: one command per first argument, each with its own --help.
+namespace tool
+{
+
+// Exit statuses shared by the commands.
+constexpr int ExitOk = 0;
+constexpr int ExitFindings = 1; // check found problems, diff found differences
+constexpr int ExitTrouble = 2;  // unreadable file, not 408 bytes, wrong use
+
+// Runs the companion with its arguments (without the program name); writes results to `out`,
+// one-line failures to `err`; returns the exit status.
+int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace tool
