@@ -3,6 +3,7 @@
 #include "app/HardwareConfig.h"
 #include "app/Shell.h"
 #include "core/DeviceTables.h"
+#include "datafile/DataFileCommands.h"
 #include "core/FileSystem.h"
 #include "core/Reports.h"
 #include "core/Session.h"
@@ -158,6 +159,9 @@ void MainForm::mLPrj_Click()
 
 void MainForm::mSPrj_Click() { project::SaveProject(m_s); }
 
+void MainForm::mOpen_Click() { datafile::LoadHexFile(m_s); }
+void MainForm::mSave_Click() { datafile::SaveHexFile(m_s); }
+
 void MainForm::mRZrl_Click(int k) { raster::SelectRaster(m_s, k); }
 
 void MainForm::mDevKSW_Click(int index)
@@ -191,7 +195,7 @@ void MainForm::cbxLnbSel_Click() { standard::cbxLnbSel_Click(m_s); }
 void MainForm::cbxUCh_Click() { standard::cbxUCh_Click(m_s); }
 void MainForm::cmdAdd_Click() { standard::cmdAdd_Click(m_s); }
 void MainForm::cmdRemove_Click() { standard::cmdRemove_Click(m_s); }
-void MainForm::cmdCreate_Click() {}
+void MainForm::cmdCreate_Click() { datafile::SaveHexFile(m_s); }
 void MainForm::txtInFreq_Enter() { standard::cmdAdd_Click(m_s); }
 void MainForm::cbxCfg_Click() { modes::cbxCfg_Click(m_s); }
 void MainForm::vscrCfg_Change() { modes::vscrCfg_Change(m_s); }

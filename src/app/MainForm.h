@@ -20,6 +20,8 @@ public:
     // Menus
     void mLPrj_Click(); // Load Project
     void mSPrj_Click(); // Save Project
+    void mOpen_Click(); // Load Hex-File
+    void mSave_Click(); // Save Hex-File
     void mRZrl_Click(int k);
     void mDevKSW_Click(int index);
 

@@ -194,6 +194,8 @@ void MainWindow::bindFrame()
     m_binder.bindMenu(findChild<QAction*>(QStringLiteral("mPrint2")), f.mPrint2, {});
     connectItem(QStringLiteral("mLPrj"), [this] { m_form.mLPrj_Click(); });
     connectItem(QStringLiteral("mSPrj"), [this] { m_form.mSPrj_Click(); });
+    connectItem(QStringLiteral("mOpen"), [this] { m_form.mOpen_Click(); });
+    connectItem(QStringLiteral("mSave"), [this] { m_form.mSave_Click(); });
 
     m_binder.addSync([this, &f] {
         FormBinder::showControl(m_tbMode, f.tbMode);
