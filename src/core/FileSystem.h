@@ -27,6 +27,9 @@ QStringList listFolder(const QString& folder, const QString& pattern);
 // complete, and a failure leaves no partial file.
 AppError saveFile(const QString& path, const QByteArray& bytes, const QString& source);
 
+// Copies the folder `from` with everything below it into `to` (created when missing).
+bool copyTree(const QString& from, const QString& to);
+
 // Maps a QFileDevice error to the classic runtime error number.
 int errorNumber(int fileError, bool exists);
 

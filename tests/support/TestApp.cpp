@@ -1,32 +1,17 @@
 #include "support/TestApp.h"
 
+#include "core/FileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-bool copyTree(const QString& from, const QString& to)
-{
-    QDir src(from);
-    if (!QDir().mkpath(to))
-        return false;
-    for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + '/' + fi.fileName();
-        if (fi.isDir()) {
-            if (!copyTree(fi.filePath(), target))
-                return false;
-        } else if (!QFile::copy(fi.filePath(), target)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 QString testDataPath(const QString& name) { return QStringLiteral(KSW_TEST_DATA) + '/' + name; }
 
 TestApp::TestApp(Data data)
 {
     if (data != Data::Empty)
-        copyTree(QStringLiteral(KSW_INSTALL_DATA), m_app.path());
+        fs::copyTree(QStringLiteral(KSW_INSTALL_DATA), m_app.path());
     if (data == Data::Installation) {
         for (const QString& name : QDir(m_app.path()).entryList({QStringLiteral("*.map")}, QDir::Files))
             QFile::remove(m_app.path() + '/' + name);

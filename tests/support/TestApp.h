@@ -37,4 +37,3 @@ private:
 };
 
 QString testDataPath(const QString& name);
-bool copyTree(const QString& from, const QString& to);

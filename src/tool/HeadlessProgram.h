@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/MainForm.h"
+#include "core/Session.h"
+#include "platform/Clock.h"
+#include "platform/NonInteractive.h"
+
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <memory>
+#include <optional>
+
+namespace tool {
+
+// The program without a window, as a user finds it when they can first click: start-up and the
+// first-show set-up on a private copy of an installation folder (a program running on the same
+// folder keeps its channel plan store), with a private temporary folder. Every box becomes one
+// line "title: text" on `err`; questions are answered OK/Yes, except "hardware settings stored in
+// file are different", which is answered Yes only when recommended levels are asked for.
+class HeadlessProgram
+{
+public:
+    struct Options {
+        QString appDir;
+        std::optional<int> listNumber; // fixes the list number of written device data files
+        bool recommendedLevels = false;
+    };
+
+    HeadlessProgram(const Options& options, QTextStream& err);
+
+    // Runs the start-up; false (after its box) when the program could not start.
+    bool start();
+
+    Session& session() { return *m_session; }
+    MainForm& form() { return *m_form; }
+    NonInteractiveFileChooser& chooser() { return m_chooser; }
+    // True when an error report was shown since the start.
+    bool errorReported() const { return m_errorReported; }
+
+private:
+    BoxAnswer answer(const MessageBoxRequest& box);
+
+    Options m_options;
+    QTextStream& m_err;
+    QTemporaryDir m_app;
+    QTemporaryDir m_temp;
+    NonInteractivePrompter m_prompter;
+    NonInteractiveFileChooser m_chooser;
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<MainForm> m_form;
+    bool m_errorReported = false;
+};
+
+} // namespace tool
