@@ -184,6 +184,7 @@ private slots:
         QTest::newRow("949") << "949" << range;
         QTest::newRow("10699") << "10699" << range;
         QTest::newRow("negative") << "-1200" << range;
+        QTest::newRow("huge") << "1e30" << range;
         QTest::newRow("letters") << "12a" << notANumber;
         QTest::newRow("empty") << "" << notANumber;
         QTest::newRow("two points") << "1.2.3" << notANumber;

@@ -88,6 +88,8 @@ Assignment convertEntered(double v, int band)
     }
     Assignment a;
     a.inRange = v >= kIfBottom && v <= kIfTop;
+    if (!a.inRange)
+        return a; // whatever was typed, nothing out of range is converted to a whole number
     a.ifFrequency = static_cast<int>(numbers::roundHalfEven(v));
     a.satFrequency = static_cast<int>(numbers::roundHalfEven(d));
     return a;
