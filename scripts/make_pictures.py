@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's pictures into data/Icon (no libraries needed): the window icon."""
+"""Draws the program's pictures into data/Icon (no libraries needed): the window icon and the
+seven working-mode pictures."""
 import os
 import struct
 import sys
@@ -30,6 +31,144 @@ def hardware_icon(size=32):
     return px
 
 
+# A 5x7 font for the few labels of the mode pictures.
+GLYPHS = {
+    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
+    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
+    "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+    "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
+    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
+    "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
+    "O": [".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
+    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
+    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
+    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
+    "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
+    "Z": ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"],
+    "0": [".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."],
+    "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "2": [".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"],
+    "3": ["#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."],
+    "4": ["...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."],
+    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
+    "6": ["..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."],
+    "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
+    "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
+    "9": [".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."],
+    "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
+    " ": ["....."] * 7,
+}
+
+BLACK = (0x00, 0x00, 0x00)
+GREY = (0x80, 0x80, 0x80)
+LIGHT = (0xE0, 0xE0, 0xE0)
+
+# Picture size: the designed mode picture box, 2895 x 1935 twips, at 15 twips per pixel.
+MODE_W, MODE_H = 194, 130
+BAND_LOW, BAND_HIGH = 950, 2150
+BAR_X0, BAR_X1, BAR_Y0, BAR_Y1 = 15, 179, 40, 62
+
+# file, title, used part of the output band (MHz), subscriber group, subscriber numbers
+MODES = [
+    ("WMode-Broadband.bmp", "BROADBAND", (950, 2150), None, None),
+    ("WMode-Lowband.bmp", "LOWER BAND", (950, 1500), None, None),
+    ("WMode-Highband.bmp", "UPPER BAND", (1600, 2150), None, None),
+    ("UC16a.bmp", "ONECABLE", (950, 1500), "USER 1-8", range(1, 9)),
+    ("UC16b.bmp", "ONECABLE", (1600, 2150), "USER 9-16", range(9, 17)),
+    ("UC08_SAT_A.bmp", "ONECABLE", (950, 1500), "8 USER SAT-A", range(1, 9)),
+    ("UC08_SAT_B.bmp", "ONECABLE", (1600, 2150), "8 USER SAT-B", range(1, 9)),
+]
+
+
+def canvas(w, h, colour=WHITE):
+    return [[colour for _ in range(w)] for _ in range(h)]
+
+
+def fill(px, x0, y0, x1, y1, colour):
+    """Fills the rectangle from (x0, y0) to (x1, y1), both included."""
+    for y in range(max(0, y0), min(len(px), y1 + 1)):
+        for x in range(max(0, x0), min(len(px[0]), x1 + 1)):
+            px[y][x] = colour
+
+
+def frame(px, x0, y0, x1, y1, colour):
+    fill(px, x0, y0, x1, y0, colour)
+    fill(px, x0, y1, x1, y1, colour)
+    fill(px, x0, y0, x0, y1, colour)
+    fill(px, x1, y0, x1, y1, colour)
+
+
+def text_width(text, scale=1):
+    return len(text) * 6 * scale - scale
+
+
+def draw_text(px, x, y, text, colour, scale=1):
+    for ch in text:
+        for row, bits in enumerate(GLYPHS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "#":
+                    fill(px, x + col * scale, y + row * scale, x + (col + 1) * scale - 1,
+                         y + (row + 1) * scale - 1, colour)
+        x += 6 * scale
+
+
+def centred_text(px, y, text, colour, scale=1):
+    draw_text(px, (len(px[0]) - text_width(text, scale)) // 2, y, text, colour, scale)
+
+
+def band_x(mhz):
+    return BAR_X0 + round((mhz - BAND_LOW) * (BAR_X1 - BAR_X0) / (BAND_HIGH - BAND_LOW))
+
+
+def mode_picture(title, used, group, users):
+    """The output band 950 to 2150 MHz as a bar with the part the mode uses filled in blue; the
+    single-cable modes add their subscriber group and one box per subscriber."""
+    px = canvas(MODE_W, MODE_H)
+    centred_text(px, 6, title, BLUE, 2)
+    centred_text(px, 28, "OUTPUT BAND MHZ", BLACK)
+    fill(px, BAR_X0, BAR_Y0, BAR_X1, BAR_Y1, LIGHT)
+    fill(px, band_x(used[0]), BAR_Y0, band_x(used[1]), BAR_Y1, BLUE)
+    frame(px, BAR_X0, BAR_Y0, BAR_X1, BAR_Y1, GREY)
+    for mhz in (950, 1500, 1600, 2150):
+        x = band_x(mhz)
+        fill(px, x, BAR_Y1 + 1, x, BAR_Y1 + 4, BLACK)
+    label_y = BAR_Y1 + 6
+    draw_text(px, band_x(950), label_y, "950", BLACK)
+    draw_text(px, band_x(1500) - text_width("1500"), label_y, "1500", BLACK)
+    draw_text(px, band_x(1600) + 1, label_y, "1600", BLACK)
+    draw_text(px, band_x(2150) - text_width("2150") + 1, label_y, "2150", BLACK)
+    if group is None:
+        centred_text(px, 92, "%d-%d MHZ" % used, BLUE, 2)
+        return px
+    centred_text(px, 84, group, BLUE, 2)
+    box_w, gap = 18, 4
+    x = (MODE_W - (len(users) * (box_w + gap) - gap)) // 2
+    for n in users:
+        fill(px, x, 106, x + box_w - 1, 123, YELLOW)
+        frame(px, x, 106, x + box_w - 1, 123, GREY)
+        label = str(n)
+        draw_text(px, x + (box_w - text_width(label)) // 2 + 1, 111, label, BLACK)
+        x += box_w + gap
+    return px
+
+
+def bmp_bytes(px):
+    """A 24-bit BMP, rows bottom-up, each padded to four bytes."""
+    h, w = len(px), len(px[0])
+    pad = b"\x00" * ((4 - (w * 3) % 4) % 4)
+    rows = b"".join(b"".join(struct.pack("BBB", b, g, r) for (r, g, b) in px[y]) + pad for y in reversed(range(h)))
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 3780, 3780, 0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(rows), 0, 0, 14 + len(info))
+    return header + info + rows
+
+
 def ico_bytes(px):
     size = len(px)
     rows = b"".join(
@@ -46,6 +185,9 @@ def main():
     os.makedirs(ICON, exist_ok=True)
     with open(os.path.join(ICON, "Hardware.ico"), "wb") as f:
         f.write(ico_bytes(hardware_icon()))
+    for name, title, used, group, users in MODES:
+        with open(os.path.join(ICON, name), "wb") as f:
+            f.write(bmp_bytes(mode_picture(title, used, group, users)))
     return 0
 
 

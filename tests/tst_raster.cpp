@@ -175,9 +175,10 @@ private slots:
     {
         Started run(nineLines({950, 1000, 1100, 1200, 1300, 1400, 1450, 1500, 1501}));
         run.form->Form_Activate();
+        // Lower band as if a suitable raster had been chosen before.
         run.s().form.vscrCfg.value = 1;
-        run.form->vscrCfg_Change();
-        QCOMPARE(run.s().WorkingMode, 1);
+        run.s().form.cbxCfg.index = 1;
+        run.s().WorkingMode = 1;
         run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Current operation mode not applicable!\r\n"
                                                               "Set mode to broadband!"));
         run.form->mRZrl_Click(1);

@@ -196,7 +196,11 @@ void MainForm::cbxUCh_Click() { standard::cbxUCh_Click(m_s); }
 void MainForm::cmdAdd_Click() { standard::cmdAdd_Click(m_s); }
 void MainForm::cmdRemove_Click() { standard::cmdRemove_Click(m_s); }
 void MainForm::cmdCreate_Click() { datafile::SaveHexFile(m_s); }
-void MainForm::txtInFreq_Enter() { standard::cmdAdd_Click(m_s); }
+void MainForm::txtInFreq_Enter() { standard::txtInFreq_Enter(m_s); }
 void MainForm::cbxCfg_Click() { modes::cbxCfg_Click(m_s); }
 void MainForm::vscrCfg_Change() { modes::vscrCfg_Change(m_s); }
-void MainForm::tbMode_Click() {}
+void MainForm::tbMode_Click()
+{
+    if (m_s.form.tbModeIndex == 0)
+        standard::showStandardPage(m_s);
+}

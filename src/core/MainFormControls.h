@@ -10,6 +10,7 @@
 struct MainFormControls {
     QString caption; // window caption
     QString focus;   // name of the control that has the focus, when the program set it
+    bool busy = false; // the hourglass pointer shows: Add and Remove are at work
 
     // Menus
     QList<MenuItem> mRZrl{MenuItem{QStringLiteral("ZRL640"), true, true, true}}; // raster items
@@ -34,6 +35,10 @@ struct MainFormControls {
     std::array<ListControl, device::InputCount> cbxSat;
     std::array<ListControl, device::InputCount> cbxSatBd;
     std::array<ListControl, device::InputCount> cbxDiseqc;
+    // The index each satellite and band list showed after its last accepted change (0 before the
+    // first): a selection made by the program that changes nothing is told apart by it.
+    std::array<int, device::InputCount> cbxSatShown{};
+    std::array<int, device::InputCount> cbxSatBdShown{};
 
     // Standard page: assignment row in frSettings
     ListControl cbxLnbSel;

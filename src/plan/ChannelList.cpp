@@ -277,8 +277,8 @@ void DeleteLine(Session& s)
     if (p < 0)
         return;
     s.FileInformation = kChangedByHand;
-    if (p + 1 <= device::ChannelCount)
-        s.outputChannels[p + 1] = OutputChannel{};
+    // Written through to the store: the device data file is written from there.
+    standard::clearPosition(s, p);
     RebuildChannelList(s);
 }
 
@@ -286,6 +286,8 @@ void DeleteAll(Session& s)
 {
     s.FileInformation = kChangedByHand;
     store::ClearChannels(s);
+    for (int p = 0; p < device::ChannelCount; ++p)
+        standard::clearPosition(s, p);
     RebuildChannelList(s);
 }
 

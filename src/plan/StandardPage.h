@@ -1,17 +1,57 @@
 #pragma once
 
+#include "core/AppError.h"
+
 class Session;
+struct OutputChannel;
 
-// Reactions of the Standard page: the inputs and the assignment row.
-namespace standard {
+// Reactions of the Standard page: the four inputs, the assignment row and what keeps the channel
+// plan in step with them.
+namespace standard
+{
 
+// Inputs. A selection that equals the list's remembered index changes nothing; otherwise channels
+// that use the input with another satellite or band may be deleted after a question.
 void cbxSat_Click(Session& session, int input);
 void cbxSatBd_Click(Session& session, int input);
 void cbxDiseqc_Click(Session& session, int input);
+
+// Assignment row.
 void cbxLnbSel_Click(Session& session);
 void cbxUCh_Click(Session& session);
 void cmdAdd_Click(Session& session);
 void cmdRemove_Click(Session& session);
+// Enter in the input-frequency field: Add, then the field's whole text is selected.
+void txtInFreq_Enter(Session& session);
+// The field gets the focus: its whole text is selected.
+void txtInFreq_GotFocus(Session& session);
+
+// Help topics of the context-help pop-ups in the current language.
+int frSettingsHelpTopic(const Session& session);
+int cmdCreateHelpTopic(const Session& session);
+
+// The output channel served by raster position p (0..8).
+OutputChannel& outputChannelOf(Session& session, int p);
+
+// Writes output channel position p through to its store record, with the raster's output IF and
+// the recommended levels. A position outside 0..8: message 3032, nothing written. Returns the
+// store's write error.
+AppError StoreChannel(Session& session, int p);
+
+// True when no output channel uses the input with a satellite other than `satellite` or a band
+// other than `band`. Always true for "unused".
+bool InputStillMatches(const Session& session, int input, int satellite, int band);
+
+// Clears every output channel of the input whose satellite or band differs, writes each cleared
+// channel through to the store and rebuilds the channel list.
+void DeleteInvolvedEntries(Session& session, int input, int satellite, int band);
+
+// Empties output channel position p and writes it through to the store, so that the device data
+// file, written from the store, no longer programs it. User band positions keep their record.
+void clearPosition(Session& session, int p);
+
+// Back to the Standard page: the input lists take the LnbInput records, running their reactions.
+void showStandardPage(Session& session);
 
 // Selects position p in the output-channel list (-1: no selection) and runs its reaction.
 void selectOutputChannel(Session& session, int p);
@@ -19,5 +59,6 @@ void selectOutputChannel(Session& session, int p);
 void selectSatellite(Session& session, int input, int index);
 void selectBand(Session& session, int input, int index);
 void selectDiseqc(Session& session, int input, int index);
+void selectInput(Session& session, int lnbIndex);
 
 } // namespace standard
