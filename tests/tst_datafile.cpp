@@ -728,9 +728,15 @@ private slots:
         // Before the window was first shown only three modes are offered.
         QFETCH(int, code);
         QFETCH(int, mode);
-        Program run(false, false);
+        // Written on an upper-band raster, so that the raster suits the modes read back.
+        Program writer(true);
+        writer.selectRaster("ZZ-High");
+        QByteArray bytes = writer.save("high.hex");
+        bytes[91] = char(code);
+        writeAll(writer.path("high.hex"), bytes);
+        Program run(true, false);
         QCOMPARE(run.s().form.cbxCfg.count(), 3);
-        run.load(patched(run, "empty-plan.hex", {{91, code}}));
+        run.load(writer.path("high.hex"));
         QCOMPARE(run.s().form.cbxCfg.index, mode);
         QCOMPARE(run.s().WorkingMode, mode);
     }

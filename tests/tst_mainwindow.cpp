@@ -207,10 +207,11 @@ private slots:
         QVERIFY(!std->isVisible());
         QVERIFY(exp->isVisible());
 
-        // Picking a tab writes the mirror; the reaction decides about the pages.
+        // Picking a tab writes the mirror; the reaction switches the pages.
         tabs->setCurrentIndex(0);
         QCOMPARE(f.s.form.tbModeIndex, 0);
-        QVERIFY(exp->isVisible());
+        QVERIFY(std->isVisible());
+        QVERIFY(!exp->isVisible());
     }
 
     void colourFontsAndText()
