@@ -59,7 +59,7 @@ QString entryText(Session& s, int p)
     const QString n = QString::number(p + 1);
     QString f = pos.frequencyText;
     f.remove(QLatin1Char(','));
-    const OutputChannel r = p + 1 <= device::ChannelCount ? s.outputChannels.at(p + 1) : OutputChannel{};
+    const OutputChannel r = standard::outputChannelOf(s, p);
     const QString head = QStringLiteral("Ch") + n + QStringLiteral(" (") + f + QStringLiteral("): ");
     if (pos.kind == device::KindUserBand) {
         const int F = numbers::NormaliseToIf(numbers::numberOfText(f));

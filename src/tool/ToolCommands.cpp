@@ -1,7 +1,15 @@
 #include "tool/ToolCommands.h"
 
 #include "datafile/DataFileCodec.h"
+#include "datafile/DataFileCommands.h"
+#include "project/ProjectLoad.h"
+#include "project/ProjectSave.h"
 #include "tool/DataFileReport.h"
+#include "tool/HeadlessProgram.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -114,6 +122,103 @@ int runDiff(const QStringList& args, QTextStream& out, QTextStream& err)
     return lines.isEmpty() ? ExitOk : ExitFindings;
 }
 
+// Options of the commands that run the program: INPUT -o OUTPUT [--app DIR] [--list-number N]
+// [--recommended-levels].
+struct ProgramRun {
+    QString input;
+    QString output;
+    HeadlessProgram::Options options;
+};
+
+std::optional<ProgramRun> parseProgramRun(const QString& command, const QStringList& args, bool listNumber,
+                                          QTextStream& err)
+{
+    ProgramRun run;
+    run.options.appDir = QCoreApplication::applicationDirPath();
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("-o") && hasValue) {
+            run.output = args[++i];
+        } else if (a == QLatin1String("--app") && hasValue) {
+            run.options.appDir = args[++i];
+        } else if (a == QLatin1String("--list-number") && hasValue && listNumber) {
+            bool ok = false;
+            const int n = args[++i].toInt(&ok);
+            if (!ok || n < 0 || n > 4095) {
+                wrongUse(command, QStringLiteral("--list-number takes a number from 0 to 4095"), err);
+                return std::nullopt;
+            }
+            run.options.listNumber = n;
+        } else if (a == QLatin1String("--recommended-levels")) {
+            run.options.recommendedLevels = true;
+        } else if (a.startsWith(QLatin1String("-")) || !run.input.isEmpty()) {
+            wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
+            return std::nullopt;
+        } else {
+            run.input = a;
+        }
+    }
+    if (run.input.isEmpty() || run.output.isEmpty()) {
+        wrongUse(command, QStringLiteral("an input file and -o OUTPUT are expected"), err);
+        return std::nullopt;
+    }
+    if (!QFileInfo(run.options.appDir).isDir()) {
+        err << ProgramName << ' ' << command << ": no installation folder " << run.options.appDir << Qt::endl;
+        return std::nullopt;
+    }
+    run.input = QFileInfo(run.input).absoluteFilePath();
+    run.output = QFileInfo(run.output).absoluteFilePath();
+    return run;
+}
+
+// Starts the program, loads the input with `load` and writes the output with `save`, both run
+// as the menu commands run; any error report ends the command with status 1.
+int runProgram(const ProgramRun& run, QTextStream& err, const std::function<bool(HeadlessProgram&)>& load,
+               const std::function<void(HeadlessProgram&)>& save)
+{
+    HeadlessProgram program(run.options, err);
+    if (!program.start())
+        return ExitFindings;
+    program.chooser().setNextPath(run.input);
+    const bool loaded = load(program);
+    if (!loaded || program.errorReported())
+        return ExitFindings;
+    program.chooser().setNextPath(run.output);
+    save(program);
+    if (program.errorReported() || !QFileInfo::exists(run.output))
+        return ExitFindings;
+    return ExitOk;
+}
+
+int runBuild(const QStringList& args, QTextStream&, QTextStream& err)
+{
+    const auto run = parseProgramRun(QStringLiteral("build"), args, true, err);
+    if (!run)
+        return ExitTrouble;
+    return runProgram(
+        *run, err,
+        [](HeadlessProgram& p) {
+            return project::LoadProject(p.session(), [&p](int k) { p.form().mDevKSW_Click(k); });
+        },
+        [](HeadlessProgram& p) { datafile::SaveHexFile(p.session()); });
+}
+
+int runProject(const QStringList& args, QTextStream&, QTextStream& err)
+{
+    const auto run = parseProgramRun(QStringLiteral("project"), args, false, err);
+    if (!run)
+        return ExitTrouble;
+    return runProgram(
+        *run, err,
+        [](HeadlessProgram& p) {
+            const QString before = p.session().FileInformation;
+            datafile::LoadHexFile(p.session());
+            return p.session().FileInformation != before;
+        },
+        [](HeadlessProgram& p) { project::SaveProject(p.session()); });
+}
+
 // The command table; later commands join it here.
 QList<Command> commands()
 {
@@ -149,13 +254,33 @@ QList<Command> commands()
              "Exit status: 0 no differences, 1 differences found, 2 a file cannot be read or is not\n"
              "408 bytes long.\n"),
          runDiff},
+        {QStringLiteral("build"), QStringLiteral("write the device data file of a project"),
+         QStringLiteral(
+             "Usage: ksw410-tool build PROJECT -o OUT.hex [--app DIR] [--list-number N] [--recommended-levels]\n\n"
+             "Starts the program without a window on the installation data of DIR (default: the folder\n"
+             "of ksw410-tool), loads PROJECT as Load Project does and writes the device data file OUT.hex\n"
+             "as Save Hex-File does. The installation folder is read, never written.\n"
+             "Every message the program shows goes to standard error as one line \"title: text\".\n"
+             "Questions are answered OK/Yes, except \"Hardware settings stored in file are different\",\n"
+             "answered Yes (take the recommended levels of HW.cfg) only with --recommended-levels.\n\n"
+             "  --list-number N  the list number written into the file (0 to 4095); default: from the clock\n\n"
+             "Exit status: 0 written, 1 the program reported an error, 2 wrong use.\n"),
+         runBuild},
+        {QStringLiteral("project"), QStringLiteral("make a project of a device data file"),
+         QStringLiteral(
+             "Usage: ksw410-tool project DEVICE.hex -o OUT.cfg [--app DIR] [--recommended-levels]\n\n"
+             "Starts the program without a window on the installation data of DIR (default: the folder\n"
+             "of ksw410-tool), loads DEVICE.hex as Load Hex-File does and saves the project OUT.cfg as\n"
+             "Save Project does. Messages and questions as for build.\n\n"
+             "Exit status: 0 written, 1 the program reported an error, 2 wrong use.\n"),
+         runProject},
     };
 }
 
 QString overview()
 {
     QString text = QStringLiteral("Usage: ksw410-tool COMMAND [ARGUMENTS]\n\n"
-                                  "Companion of the KSW410 configuration program for device data files.\n\n"
+                                  "Companion of the KSW410 configuration program for device data files and projects.\n\n"
                                   "Commands:\n");
     for (const Command& c : commands())
         text += QStringLiteral("  ") + c.name.leftJustified(8) + c.summary + QLatin1Char('\n');

@@ -1,0 +1,209 @@
+#include "app/MainForm.h"
+#include "core/Session.h"
+#include "datafile/DataFileCommands.h"
+#include "project/ProjectLoad.h"
+#include "project/ProjectSave.h"
+#include "support/TestApp.h"
+#include "tool/ToolCommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// The companion's build and project commands, end to end on fixture projects and fixture
+// installation folders, against what the program itself writes.
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runTool(const QStringList& args)
+{
+    Run r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    r.status = tool::runTool(args, out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+// The satellite lists of the fixture projects: TestSat alone (projects keep satellite indexes).
+void onlyTestSat(TestApp& app)
+{
+    QDir lists(app.appPath("Channellists"));
+    for (const QString& name : lists.entryList({"*.txt"}, QDir::Files))
+        lists.remove(name);
+    app.addFixture("TestSat.txt", "Channellists/TestSat.txt");
+}
+
+// An installation folder for the fixture projects: the ZRL640 raster, HW.cfg and the TestSat list.
+struct Installation {
+    TestApp app;
+    Installation() { onlyTestSat(app); }
+    QString dir() const { return app.appDir(); }
+    QString out(const QString& name) const { return app.tempDir() + '/' + name; }
+};
+
+// The program as a user runs it on a copy of the same installation, with the clock fixed.
+struct Program {
+    TestApp app;
+    std::unique_ptr<MainForm> form;
+    explicit Program(double seconds)
+    {
+        onlyTestSat(app);
+        app.clock.set(seconds);
+        form = std::make_unique<MainForm>(*app.session);
+        form->Form_Load();
+        form->Form_Activate();
+    }
+    Session& s() { return *app.session; }
+};
+
+} // namespace
+
+class TestToolProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void buildWritesWhatTheProgramWrites()
+    {
+        Installation inst;
+        const QString project = testDataPath("project/Plant.cfg");
+        const Run r = runTool({"build", project, "-o", inst.out("tool.hex"), "--app", inst.dir(), "--list-number", "77"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains("KSW410 : Settings loaded successfull.\n"), qPrintable(r.err));
+        QVERIFY(r.err.contains("KSW410 : Data saved successfull.\n"));
+
+        Program program(77);
+        program.app.chooser.expect(project);
+        program.app.prompter.expect(BoxAnswer::Ok, "Settings loaded successfull.");
+        QVERIFY(project::LoadProject(program.s()));
+        const QString path = program.app.tempDir() + "/program.hex";
+        program.app.chooser.expect(path);
+        program.app.prompter.expect(BoxAnswer::Ok, "Data saved successfull.");
+        datafile::SaveHexFile(program.s());
+
+        const QByteArray written = readAll(inst.out("tool.hex"));
+        QCOMPARE(written.size(), 408);
+        QCOMPARE(written, readAll(path));
+        // The installation folder is only read.
+        QVERIFY(!QFile::exists(inst.dir() + "/Data/PrjData.txt"));
+    }
+
+    void projectWritesWhatTheProgramWrites()
+    {
+        Installation inst;
+        const QString device = testDataPath("full-plan.hex");
+        const Run r = runTool({"project", device, "-o", inst.out("tool.cfg"), "--app", inst.dir()});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.contains("Settings saved successfull."));
+
+        Program program(0);
+        program.app.chooser.expect(device);
+        for (int i = 0; i < 8; ++i)
+            program.app.prompter.expect(BoxAnswer::Ok); // whatever the load shows on this installation
+        datafile::LoadHexFile(program.s());
+        const int shown = static_cast<int>(program.app.prompter.shown().size());
+        program.app.prompter.clear();
+        const QString path = program.app.tempDir() + "/program.cfg";
+        program.app.chooser.expect(path);
+        program.app.prompter.expect(BoxAnswer::Ok, "Settings saved successfull.");
+        QVERIFY(project::SaveProject(program.s()));
+        QCOMPARE(readAll(inst.out("tool.cfg")), readAll(path));
+        QCOMPARE(r.err.count('\n'), shown + 1);
+
+        // The project builds back into a device file for the same plan.
+        const Run back = runTool({"build", inst.out("tool.cfg"), "-o", inst.out("back.hex"), "--app", inst.dir(),
+                               "--list-number", "241"});
+        QCOMPARE(back.status, 0);
+        const Run diff = runTool({"diff", device, inst.out("back.hex")});
+        QVERIFY2(!diff.out.contains("inputIf") && !diff.out.contains("outputIf") && !diff.out.contains(" lnb"),
+                 qPrintable(diff.out));
+    }
+
+    void recommendedLevelsOnlyWhenAskedFor()
+    {
+        Installation inst;
+        QByteArray cfg = readAll(testDataPath("project/Plant.cfg"));
+        cfg.replace("Revision=6", "Revision=5");
+        inst.app.writeFile("old.cfg", cfg);
+        const Run kept = runTool({"build", inst.app.appPath("old.cfg"), "-o", inst.out("kept.hex"), "--app", inst.dir(),
+                               "--list-number", "1"});
+        const Run recommended = runTool({"build", inst.app.appPath("old.cfg"), "-o", inst.out("rec.hex"), "--app",
+                                      inst.dir(), "--list-number", "1", "--recommended-levels"});
+        QCOMPARE(kept.status, 0);
+        QCOMPARE(recommended.status, 0);
+        QVERIFY(kept.err.contains("Hardware settings stored in file are different!"));
+        const Run diff = runTool({"diff", inst.out("kept.hex"), inst.out("rec.hex")});
+        QCOMPARE(diff.status, 1); // the levels differ: HW.cfg's against the project's
+        QVERIFY(diff.out.contains("outputAgc") || diff.out.contains("amplifierStep"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("errContains");
+        QTest::newRow("damaged project") << QStringList{"build", "@bad.cfg", "-o", "@out.hex"} << 1 << " - [Error]: ";
+        QTest::newRow("missing project") << QStringList{"build", "@none.cfg", "-o", "@out.hex"} << 1 << " - [Error]: ";
+        QTest::newRow("no output") << QStringList{"build", "@bad.cfg"} << 2 << "-o OUTPUT";
+        QTest::newRow("bad list number") << QStringList{"build", "@bad.cfg", "-o", "@o.hex", "--list-number", "5000"} << 2
+                                         << "0 to 4095";
+        QTest::newRow("not a device file") << QStringList{"project", "@bad.cfg", "-o", "@out.cfg"} << 1
+                                           << "Wrong File, choose another one!";
+        QTest::newRow("installation without HW.cfg") << QStringList{"build", "@plant", "-o", "@out.hex", "--nohw"} << 1
+                                                     << "Config-File not found.";
+    }
+    void failures()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, errContains);
+        Installation inst;
+        inst.app.writeFile("bad.cfg", "[VERSION-CONTROL]\r\nConfigName=Something else\r\n");
+        QStringList resolved;
+        bool app = true;
+        for (const QString& a : args) {
+            if (a == "--nohw") {
+                QFile::remove(inst.dir() + "/HW.cfg");
+                continue;
+            }
+            if (a == "@plant")
+                resolved << testDataPath("project/Plant.cfg");
+            else if (a.startsWith('@'))
+                resolved << (a.endsWith(".cfg") && a != "@out.cfg" ? inst.app.appPath(a.mid(1)) : inst.out(a.mid(1)));
+            else
+                resolved << a;
+        }
+        if (app)
+            resolved << "--app" << inst.dir();
+        const Run r = runTool(resolved);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.contains(errContains), qPrintable(r.err));
+        QVERIFY(!QFile::exists(inst.out("out.hex")));
+    }
+
+    void helpOfTheProgramCommands()
+    {
+        for (const QString& command : QStringList{"build", "project"}) {
+            const Run r = runTool({command, "--help"});
+            QCOMPARE(r.status, 0);
+            QVERIFY(r.out.startsWith("Usage: ksw410-tool " + command));
+        }
+        QVERIFY(runTool({"--help"}).out.contains("build"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestToolProgram)
+#include "tst_toolprogram.moc"
