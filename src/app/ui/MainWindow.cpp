@@ -1,5 +1,7 @@
 #include "app/ui/MainWindow.h"
 
+#include <QTimer>
+
 #include "plan/ui/ChannelListView.h"
 
 #include "app/MainForm.h"
@@ -306,8 +308,11 @@ bool MainWindow::event(QEvent* event)
 {
     // Activation runs Form_Activate; activations while a reaction's own box closes are not the
     // window becoming active again.
-    if (event->type() == QEvent::WindowActivate && m_reactionDepth == 0)
+    if (event->type() == QEvent::WindowActivate && m_reactionDepth == 0) {
         react([this] { m_form.Form_Activate(); });
+        if (m_quitWhenShown && m_session.setupDone)
+            QTimer::singleShot(0, this, [this] { close(); });
+    }
     return QMainWindow::event(event);
 }
 
@@ -318,6 +323,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
         endProgram(0);
     }
     event->accept();
+}
+
+namespace {
+bool s_quitWhenShown = false;
+}
+
+int MainWindow::runUntilFirstShown(QApplication& app)
+{
+    s_quitWhenShown = true;
+    return run(app);
 }
 
 int MainWindow::run(QApplication& app)
@@ -338,6 +353,7 @@ int MainWindow::run(QApplication& app)
     }
 
     MainWindow window(session, form);
+    window.m_quitWhenShown = s_quitWhenShown;
     prompter.setParent(&window);
     chooser.setParent(&window);
     window.show();

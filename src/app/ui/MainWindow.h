@@ -31,6 +31,8 @@ public:
     // while loading returns its status without showing the window), shows the window and runs
     // the event loop.
     static int run(QApplication& app);
+    // For measuring the start: the same run, ending as soon as the first-show set-up is done.
+    static int runUntilFirstShown(QApplication& app);
 
     // Runs a reaction as every user action is run: a ProgramEnd ends the program with its status,
     // any other failure is shown as a system error; then every control shows its mirror again.
@@ -93,5 +95,6 @@ private:
     std::vector<MenuCaption> m_menuCaptions;
 
     int m_reactionDepth = 0;
+    bool m_quitWhenShown = false;
     std::optional<int> m_endStatus;
 };

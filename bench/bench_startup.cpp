@@ -1,0 +1,63 @@
+// The program's whole start (process launch to the end of the first-show set-up, with the shipped
+// installation data) against a bare Qt Widgets window process, alternating, on the offscreen
+// platform. Prints the medians and, last, their ratio.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+double runOnce(const QString& program)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, {});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const int runs = argc > 1 ? std::max(20, QString::fromLocal8Bit(argv[1]).toInt()) : 25;
+    std::vector<double> program, bare;
+    runOnce(QStringLiteral(KSW_STARTUP_PROBE)); // warm the file cache for both
+    runOnce(QStringLiteral(KSW_BARE_WINDOW));
+    for (int i = 0; i < runs; ++i) {
+        const double a = runOnce(QStringLiteral(KSW_STARTUP_PROBE));
+        const double b = runOnce(QStringLiteral(KSW_BARE_WINDOW));
+        if (a < 0 || b < 0) {
+            out << "a run failed\n";
+            return 1;
+        }
+        program.push_back(a);
+        bare.push_back(b);
+    }
+    const double mp = median(program);
+    const double mb = median(bare);
+    out << "runs: " << runs << " each, alternating, offscreen platform\n";
+    out << "program start to first-show set-up: " << QString::number(mp, 'f', 1) << " ms (median)\n";
+    out << "bare Qt Widgets window: " << QString::number(mb, 'f', 1) << " ms (median)\n";
+    out << "ratio: " << QString::number(mp / mb, 'f', 2) << "\n";
+    return 0;
+}
