@@ -25,4 +25,6 @@ void ApplyLanguage(Session& s)
 
 void CloseAllHelp(Session&) {}
 
+void ShowHelpTopic(Session& s, int topic) { s.lastHelpTopic = topic; }
+
 } // namespace shell

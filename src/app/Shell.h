@@ -13,5 +13,8 @@ void ReadStoredSettings(Session& session);
 // The language set-up with the current language: captions, raster menu and raster selection.
 void ApplyLanguage(Session& session);
 void CloseAllHelp(Session& session);
+// Opens the help at a numbered topic (the help window joins with its own work; until then the
+// topic is only remembered).
+void ShowHelpTopic(Session& session, int topic);
 
 } // namespace shell

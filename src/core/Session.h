@@ -54,6 +54,7 @@ public:
     int language = 1;
     QString FileInformation;
     int DefaultRasterIndex = 0;
+    int lastHelpTopic = 0; // the help topic last asked for
 
     std::array<LnbInput, device::InputCount> lnbInputs;
     // Output channels 1..9; index 0 is unused so that channel n is outputChannels[n].

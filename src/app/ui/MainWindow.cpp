@@ -2,6 +2,13 @@
 
 #include <QTimer>
 
+#include "app/Shell.h"
+#include "app/ui/ContextHelp.h"
+#include "app/ui/StandardPage.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include "plan/StandardPage.h"
 #include "plan/ui/ChannelListView.h"
 
 #include "app/MainForm.h"
@@ -55,6 +62,10 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     m_standard->bind(m_binder, m_form);
     m_expert->bind(m_binder, m_form);
     m_channelList = new ChannelListView(m_session, m_binder, m_standard->Rtb, m_standard->cbxInFreq, m_txtPrgInf, this);
+    m_contextHelp = new ContextHelp(
+        m_session, [this](int topic) { react([this, topic] { shell::ShowHelpTopic(m_session, topic); }); }, this);
+    m_contextHelp->watch(m_standard->frSettings, standard::frSettingsHelpTopic);
+    m_contextHelp->watch(m_standard->cmdCreate, standard::cmdCreateHelpTopic);
     syncFromSession();
 
     const QString icon = m_session.appPath(QStringLiteral("Icon/Hardware.ico"));

@@ -10,6 +10,7 @@
 
 struct AppError;
 class ChannelListView;
+class ContextHelp;
 class ExpertPage;
 class MainForm;
 class QApplication;
@@ -48,6 +49,7 @@ public:
     ExpertPage* expertPage() const { return m_expert; }
     QTabWidget* tabStrip() const { return m_tbMode; }
     ChannelListView* channelList() const { return m_channelList; }
+    ContextHelp* contextHelp() const { return m_contextHelp; }
 
     // The status the program ends with, once it is ending.
     std::optional<int> endStatus() const { return m_endStatus; }
@@ -87,6 +89,7 @@ private:
     ExpertPage* m_expert = nullptr;
     QPlainTextEdit* m_txtPrgInf = nullptr;
     ChannelListView* m_channelList = nullptr;
+    ContextHelp* m_contextHelp = nullptr;
 
     QMenu* m_rasterMenu = nullptr;
     QAction* m_rasterSeparator = nullptr;
