@@ -6,6 +6,7 @@
 #include "app/ui/Captions.h"
 #include "app/ui/DesignPlace.h"
 #include "app/ui/ExpertPage.h"
+#include "app/ui/MainLayout.h"
 #include "app/ui/StandardPage.h"
 #include "core/AppError.h"
 #include "core/DeviceTables.h"
@@ -52,14 +53,18 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     bindFrame();
     m_standard->bind(m_binder, m_form);
     m_expert->bind(m_binder, m_form);
-    m_channelList = new ChannelListView(m_session, m_binder, m_standard->Rtb, m_standard->cbxInFreq, m_txtPrgInf, this);
+    m_channelList =
+        new ChannelListView(m_session, m_binder, m_standard->Rtb, m_standard->cbxInFreq, m_txtPrgInf, this);
     syncFromSession();
+    m_layout = std::make_unique<MainLayout>(*this, *m_tbMode, *m_standard, *m_expert, m_session);
 
     const QString icon = m_session.appPath(QStringLiteral("Icon/Hardware.ico"));
     if (QFile::exists(icon))
         setWindowIcon(QIcon(icon));
     resize(twips::size(DesignWidth, DesignHeight));
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildFrame()
 {
@@ -309,6 +314,20 @@ bool MainWindow::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && m_reactionDepth == 0)
         react([this] { m_form.Form_Activate(); });
     return QMainWindow::event(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_layout)
+        m_layout->apply();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_layout)
+        m_layout->apply();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
