@@ -192,12 +192,17 @@ void FormBinder::bindPicture(QLabel* box, const PictureControl& control)
 {
     box->setScaledContents(true);
     addSync([box, &control] {
-        if (box->property(ShownPathProperty).toString() != control.path) {
-            box->setProperty(ShownPathProperty, control.path);
-            box->setPixmap(control.path.isEmpty() ? QPixmap() : QPixmap(control.path));
-        }
+        showPicture(box, control);
         showControl(box, control);
     });
+}
+
+void FormBinder::showPicture(QLabel* box, const PictureControl& control)
+{
+    if (box->property(ShownPathProperty).toString() != control.path) {
+        box->setProperty(ShownPathProperty, control.path);
+        box->setPixmap(control.path.isEmpty() ? QPixmap() : QPixmap(control.path));
+    }
 }
 
 void FormBinder::bindMenu(QAction* action, const MenuItem& item, Reaction onClick)

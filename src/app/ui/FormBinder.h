@@ -72,6 +72,8 @@ public:
     static void showControl(QWidget* widget, const Control& control);
     static void showList(QComboBox* box, const ListControl& control);
     static void showMenu(QAction* action, const MenuItem& item);
+    // The mirror's picture file in the box (loaded again only when the file changed).
+    static void showPicture(QLabel* box, const PictureControl& control);
 
 private:
     Runner m_runner;

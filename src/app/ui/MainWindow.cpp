@@ -15,6 +15,7 @@
 #include "app/ui/Captions.h"
 #include "app/ui/DesignPlace.h"
 #include "app/ui/ExpertPage.h"
+#include "app/ui/MainLayout.h"
 #include "app/ui/StandardPage.h"
 #include "core/AppError.h"
 #include "core/DeviceTables.h"
@@ -67,12 +68,15 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     m_contextHelp->watch(m_standard->frSettings, standard::frSettingsHelpTopic);
     m_contextHelp->watch(m_standard->cmdCreate, standard::cmdCreateHelpTopic);
     syncFromSession();
+    m_layout = std::make_unique<MainLayout>(*this, *m_tbMode, *m_standard, *m_expert, m_session);
 
     const QString icon = m_session.appPath(QStringLiteral("Icon/Hardware.ico"));
     if (QFile::exists(icon))
         setWindowIcon(QIcon(icon));
     resize(twips::size(DesignWidth, DesignHeight));
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildFrame()
 {
@@ -325,6 +329,20 @@ bool MainWindow::event(QEvent* event)
             QTimer::singleShot(0, this, [this] { close(); });
     }
     return QMainWindow::event(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_layout)
+        m_layout->apply();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_layout)
+        m_layout->apply();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ class ChannelListView;
 class ContextHelp;
 class ExpertPage;
 class MainForm;
+class MainLayout;
 class QApplication;
 class QMenu;
 class QPlainTextEdit;
@@ -27,6 +29,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     MainWindow(Session& session, MainForm& form, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The program's run: builds the session and the main form, loads the form (a program end
     // while loading returns its status without showing the window), shows the window and runs
@@ -50,6 +53,7 @@ public:
     QTabWidget* tabStrip() const { return m_tbMode; }
     ChannelListView* channelList() const { return m_channelList; }
     ContextHelp* contextHelp() const { return m_contextHelp; }
+    MainLayout& mainLayout() const { return *m_layout; }
 
     // The status the program ends with, once it is ending.
     std::optional<int> endStatus() const { return m_endStatus; }
@@ -59,6 +63,9 @@ protected:
     virtual void quitApplication(int status);
 
     bool event(QEvent* event) override;
+    // Every size change, minimising and restoring lay the window out again.
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -90,6 +97,7 @@ private:
     QPlainTextEdit* m_txtPrgInf = nullptr;
     ChannelListView* m_channelList = nullptr;
     ContextHelp* m_contextHelp = nullptr;
+    std::unique_ptr<MainLayout> m_layout;
 
     QMenu* m_rasterMenu = nullptr;
     QAction* m_rasterSeparator = nullptr;
