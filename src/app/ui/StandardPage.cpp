@@ -1,5 +1,9 @@
 #include "app/ui/StandardPage.h"
 
+#include "platform/ui/Twips.h"
+
+#include <algorithm>
+
 #include "app/MainForm.h"
 #include "app/ui/Captions.h"
 #include "app/ui/DesignPlace.h"
@@ -184,6 +188,8 @@ void StandardPage::applyCaptions(const Session& s)
     lblUTp->setText(caption(s, 4143, QStringLiteral("Output frequency")));
     lblLnbSel->setText(caption(s, 4144, QStringLiteral("Selected LNB")));
     lblInFreq->setText(caption(s, 4145, QStringLiteral("Input frequency")));
+    // The label is centred over its field: a caption wider than the field widens the label.
+    lblInFreq->resize(std::max(twips::toPixels(1455), lblInFreq->sizeHint().width()), lblInFreq->height());
     cmdAdd->setText(caption(s, 4150, QStringLiteral("Add")));
     cmdAdd->setToolTip(caption(s, 5003, QStringLiteral("add/change transponder to/in list")));
     cmdRemove->setText(caption(s, 4151, QStringLiteral("Remove")));
