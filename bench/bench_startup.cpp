@@ -1,6 +1,6 @@
 // The program's whole start (process launch to the end of the first-show set-up, with the shipped
-// installation data) against a bare Qt Widgets window process, alternating, on the offscreen
-// platform. Prints the medians and, last, their ratio.
+// installation data) against a bare Qt Widgets window process (launch to its first activation),
+// alternating, on the offscreen platform. Prints the medians and, last, their ratio.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -21,9 +21,18 @@ double runOnce(const QString& program)
     QElapsedTimer t;
     t.start();
     p.start(program, {});
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    // The process says "shown" when its window has been shown and set up; that ends the
+    // measurement. Its shutdown is not part of it.
+    QByteArray said;
+    qint64 elapsed = -1;
+    while (elapsed < 0 && p.waitForReadyRead(30000)) {
+        said += p.readAllStandardOutput();
+        if (said.contains("shown\n"))
+            elapsed = t.nsecsElapsed();
+    }
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || elapsed < 0)
         return -1;
-    return t.nsecsElapsed() / 1e6;
+    return elapsed / 1e6;
 }
 
 double median(std::vector<double> v)

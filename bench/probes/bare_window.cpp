@@ -4,14 +4,19 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 class BareWindow : public QMainWindow
 {
 protected:
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::WindowActivate)
+        if (e->type() == QEvent::WindowActivate) {
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
             QTimer::singleShot(0, this, [this] { close(); });
+        }
         return QMainWindow::event(e);
     }
 };

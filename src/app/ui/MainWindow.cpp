@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <cstdio>
+
 #include "app/Shell.h"
 #include "app/ui/ContextHelp.h"
 #include "app/ui/StandardPage.h"
@@ -325,8 +327,12 @@ bool MainWindow::event(QEvent* event)
     // window becoming active again.
     if (event->type() == QEvent::WindowActivate && m_reactionDepth == 0) {
         react([this] { m_form.Form_Activate(); });
-        if (m_quitWhenShown && m_session.setupDone)
+        if (m_quitWhenShown && m_session.setupDone) {
+            // Tells a measuring parent process that the first-show set-up is done.
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
             QTimer::singleShot(0, this, [this] { close(); });
+        }
     }
     return QMainWindow::event(event);
 }
