@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
 #include "support/TestApp.h"
+#include "support/TestWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,14 +17,6 @@
 // A technician's first assignment through the window, on the shipped installation data.
 namespace {
 
-class TestWindow : public MainWindow
-{
-public:
-    using MainWindow::MainWindow;
-
-protected:
-    void quitApplication(int) override {}
-};
 
 void pick(QComboBox* box, const QString& text)
 {

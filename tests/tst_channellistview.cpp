@@ -5,6 +5,7 @@
 #include "plan/ChannelList.h"
 #include "plan/ui/ChannelListView.h"
 #include "support/TestApp.h"
+#include "support/TestWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,14 +15,6 @@
 
 namespace {
 
-class TestWindow : public MainWindow
-{
-public:
-    using MainWindow::MainWindow;
-
-protected:
-    void quitApplication(int) override {}
-};
 
 struct Fixture {
     TestApp app;

@@ -6,6 +6,7 @@
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
 #include "raster/RasterSelection.h"
+#include "support/Files.h"
 #include "support/TestApp.h"
 
 #include <QDir>
@@ -37,18 +38,7 @@ const QByteArray kLowRaster =
 const QByteArray kHighRaster =
     rasterFile({1650, 1710, 1770, 1830, 1890, 1950, 2010, 2070, 2130}, {7, 7, 7, 7, 7, 7, 7, 7, 7});
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A started and first-shown program on a temporary application folder.
 struct Program {
@@ -189,7 +179,8 @@ QString patched(Program& run, const QString& name, const QList<QPair<int, int>>&
     for (const auto& [offset, value] : bytes)
         data[offset] = char(value);
     const QString path = run.path("patched.hex");
-    writeAll(path, data);
+    if (!writeAll(path, data))
+        QTest::qFail("cannot write the patched file", __FILE__, __LINE__);
     return path;
 }
 
@@ -211,12 +202,12 @@ private slots:
     {
         if (qEnvironmentVariableIntValue("KSW_UPDATE_FIXTURES") == 1) {
             for (const QString& name : kScenarios)
-                writeAll(testDataPath(name), writeScenario(name));
+                QVERIFY(writeAll(testDataPath(name), writeScenario(name)));
             QByteArray damaged = fixture("full-plan.hex");
             damaged[67] = char(9);                                    // input 1: band 9
             damaged[184 + 5] = char(40);                              // channel 1: output AGC 40
             damaged[94 + 10 * 5 + 2] = 0x0B;                          // channel 6: input IF 0x0B98 = 2968
-            writeAll(testDataPath("full-plan-damaged.hex"), damaged); // checksum left as it was
+            QVERIFY(writeAll(testDataPath("full-plan-damaged.hex"), damaged)); // checksum left as it was
         }
     }
 
@@ -446,7 +437,7 @@ private slots:
         Program run;
         Session& s = run.s();
         const QString taken = run.path("taken.hex");
-        writeAll(taken, "old file");
+        QVERIFY(writeAll(taken, "old file"));
 
         // No: the dialog again, in the folder just chosen; Cancel then ends without a word.
         run.app.chooser.expect(taken);
@@ -561,7 +552,7 @@ private slots:
         Program run;
         Session& s = run.s();
         const QString target = run.path("kept.hex");
-        writeAll(target, "the old file");
+        QVERIFY(writeAll(target, "the old file"));
         run.app.chooser.expect(target);
         run.app.prompter.expect(BoxAnswer::Yes, "File exists! Overwrite it?");
         run.app.prompter.expect(BoxAnswer::Ok, "Saving data canceled.");
@@ -595,7 +586,7 @@ private slots:
         const QString folder = run.path("locked");
         QDir().mkpath(folder);
         const QString target = folder + "/kept.hex";
-        writeAll(target, "the old file");
+        QVERIFY(writeAll(target, "the old file"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QFile probe(folder + "/probe");
         if (probe.open(QIODevice::WriteOnly)) {
@@ -709,7 +700,7 @@ private slots:
         writer.selectRaster("ZZ-High");
         QByteArray bytes = writer.save("high.hex");
         bytes[91] = char(code);
-        writeAll(writer.path("high.hex"), bytes);
+        QVERIFY(writeAll(writer.path("high.hex"), bytes));
         Program reader(true);
         reader.load(writer.path("high.hex"));
         QCOMPARE(reader.s().form.cbxCfg.index, 6);
@@ -733,7 +724,7 @@ private slots:
         writer.selectRaster("ZZ-High");
         QByteArray bytes = writer.save("high.hex");
         bytes[91] = char(code);
-        writeAll(writer.path("high.hex"), bytes);
+        QVERIFY(writeAll(writer.path("high.hex"), bytes));
         Program run(true, false);
         QCOMPARE(run.s().form.cbxCfg.count(), 3);
         run.load(writer.path("high.hex"));
@@ -777,7 +768,7 @@ private slots:
         QByteArray bytes = fixture("full-plan.hex");
         bytes.resize(length, '\0'); // whatever the content
         const QString wrong = run.path("wrong.hex");
-        writeAll(wrong, bytes);
+        QVERIFY(writeAll(wrong, bytes));
         const QList<ChannelRecord> before = run.records();
         run.app.chooser.expect(wrong);
         run.app.prompter.expect(again ? BoxAnswer::Yes : BoxAnswer::No, "Wrong File, choose another one!");

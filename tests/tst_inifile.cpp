@@ -1,5 +1,6 @@
 #include "core/FileSystem.h"
 #include "project/IniFile.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,11 +9,6 @@
 
 namespace
 {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestIniFile : public QObject

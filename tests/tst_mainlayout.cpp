@@ -5,6 +5,7 @@
 #include "app/ui/StandardPage.h"
 #include "platform/ui/Twips.h"
 #include "support/TestApp.h"
+#include "support/TestWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,14 +20,6 @@ namespace
 // One pixel: every place passes through whole pixels on its way to the screen.
 const int Pixel = twips::fromPixels(1);
 
-class TestWindow : public MainWindow
-{
-public:
-    using MainWindow::MainWindow;
-
-protected:
-    void quitApplication(int) override {}
-};
 
 struct Fixture {
     TestApp app;

@@ -6,6 +6,7 @@
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Twips.h"
 #include "support/TestApp.h"
+#include "support/TestWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,16 +25,6 @@
 namespace
 {
 
-// The window without leaving the test's event loop: a program end is only recorded.
-class TestWindow : public MainWindow
-{
-public:
-    using MainWindow::MainWindow;
-    QList<int> quits;
-
-protected:
-    void quitApplication(int status) override { quits.append(status); }
-};
 
 struct Fixture {
     TestApp app;

@@ -8,6 +8,7 @@
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
 #include "raster/RasterSelection.h"
+#include "support/Files.h"
 #include "support/TestApp.h"
 
 #include <QDir>
@@ -19,18 +20,7 @@
 namespace
 {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 QByteArray plant()
 {
@@ -84,7 +74,8 @@ struct Run {
     // Runs Load Project on `bytes`, answering 3044 with `recommended` and every other box with OK.
     bool load(const QByteArray& bytes, int expectedBoxes, BoxAnswer recommended = BoxAnswer::No)
     {
-        writeAll(path("load.cfg"), bytes);
+        if (!writeAll(path("load.cfg"), bytes))
+            return false;
         app.chooser.expect(path("load.cfg"));
         if (bytes.contains("Revision=5"))
             app.prompter.expect(recommended, "Hardware settings");
@@ -274,7 +265,7 @@ private slots:
     {
         Run run;
         const QString path = run.path("Foreign.cfg");
-        writeAll(path, readAll(testDataPath("project/Foreign.cfg")));
+        QVERIFY(writeAll(path, readAll(testDataPath("project/Foreign.cfg"))));
         run.app.chooser.expect(path);
         run.app.prompter.expect(BoxAnswer::Yes, "File exists! Overwrite it?");
         run.app.prompter.expect(BoxAnswer::Ok, "Settings saved");
@@ -314,7 +305,7 @@ private slots:
         Run run;
         const QString path = run.path("Foreign.cfg");
         const QByteArray before = readAll(testDataPath("project/Foreign.cfg"));
-        writeAll(path, before);
+        QVERIFY(writeAll(path, before));
         run.app.chooser.expect(path);
         run.app.chooser.expect(path);
         run.app.prompter.expect(BoxAnswer::No, "File exists!");
@@ -345,7 +336,7 @@ private slots:
         // A name so long that no save file fits beside it: the new content cannot be committed.
         Run run;
         const QString path = run.path(QString(250, 'p') + ".cfg");
-        writeAll(path, "[OLD]\r\nk=v\r\n");
+        QVERIFY(writeAll(path, "[OLD]\r\nk=v\r\n"));
         run.app.chooser.expect(path);
         run.app.prompter.expect(BoxAnswer::Yes, "File exists!");
         run.app.prompter.expect(BoxAnswer::Ok, "Saving settings canceled.");
@@ -652,7 +643,7 @@ private slots:
         run.s().form.mDevMain.visible = true;
         QByteArray file = plant();
         file.replace("Device=KSW410 ", "Device=" + device.toLatin1());
-        writeAll(run.path("d.cfg"), file);
+        QVERIFY(writeAll(run.path("d.cfg"), file));
         run.app.chooser.expect(run.path("d.cfg"));
         if (device.isEmpty())
             run.app.prompter.expect(BoxAnswer::Ok, "No device specified.");

@@ -1,6 +1,7 @@
 #include "core/MessageCatalogue.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
+#include "support/Files.h"
 #include "support/TestApp.h"
 
 #include <QDir>
@@ -10,11 +11,6 @@
 using namespace store;
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestStore : public QObject

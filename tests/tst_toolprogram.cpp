@@ -3,6 +3,7 @@
 #include "datafile/DataFileCommands.h"
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
+#include "support/Files.h"
 #include "support/TestApp.h"
 #include "tool/ToolCommands.h"
 
@@ -14,11 +15,6 @@
 // installation folders, against what the program itself writes.
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct Run {
     int status = -1;
