@@ -6,11 +6,6 @@
 namespace datafile
 {
 
-QString Version::text() const
-{
-    return QString::number(major) + QLatin1Char('.') + QString::number(minor) + QLatin1Char('.') +
-           QString::number(revision);
-}
 
 int ThermometerCode(int n)
 {

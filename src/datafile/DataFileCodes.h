@@ -3,20 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/Version.h"
+
 // The small codes of the device data file: level codes, working-mode codes, words and sums.
 namespace datafile
 {
 
-// The program's version, written into every device data file and compared when one is read.
-struct Version {
-    int major = 1;
-    int minor = 1;
-    int revision = 6;
-
-    QString text() const; // "1.1.6"
-    bool operator==(const Version&) const = default;
-};
-inline constexpr Version ProgramVersion{1, 1, 6};
+using ::ProgramVersion;
+using ::Version;
 
 // 0 for n = 0, otherwise 2^n - 1: a level written as a row of set bits.
 int ThermometerCode(int n);

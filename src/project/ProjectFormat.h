@@ -19,10 +19,6 @@ inline const QString SectionExpert = QStringLiteral("EXPERT");
 
 inline const QString ConfigNameValue = QStringLiteral("KSW410 CONFIG");
 
-// Version of the program, written into every project and compared when one is read.
-constexpr int MajorVersion = 1;
-constexpr int MinorVersion = 1;
-constexpr int Revision = 6;
 
 // Source of the program's own failures.
 inline const QString ErrorSource = QStringLiteral("Main Form");

@@ -1,5 +1,7 @@
 #include "project/ProjectLoad.h"
 
+#include "core/Version.h"
+
 #include "core/DeviceTables.h"
 #include "core/MessageCatalogue.h"
 #include "core/Numbers.h"
@@ -136,7 +138,7 @@ void checkIdentityAndVersion(Session& s, ValueReader& in, LoadedProject& p)
     const int revision = in.whole(SectionVersion, QStringLiteral("Revision"));
     if (in.error())
         return;
-    if (revision < Revision) {
+    if (revision < ProgramVersion.revision) {
         const BoxAnswer a = reports::AskQuestion(s, GetMessageText(s, 3044), reports::applicationTitle(),
                                                  BoxIcon::Information, BoxButtons::YesNo, BoxAnswer::Yes);
         p.recommendedLevels = (a == BoxAnswer::Yes);

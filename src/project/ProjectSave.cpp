@@ -1,5 +1,7 @@
 #include "project/ProjectSave.h"
 
+#include "core/Version.h"
+
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
@@ -25,9 +27,9 @@ QString num(int v)
 void writeVersionAndInputs(Session& s, IniFile& ini)
 {
     ini.setValue(SectionVersion, QStringLiteral("ConfigName"), ConfigNameValue);
-    ini.setValue(SectionVersion, QStringLiteral("MajorVersion"), num(MajorVersion));
-    ini.setValue(SectionVersion, QStringLiteral("MinorVersion"), num(MinorVersion));
-    ini.setValue(SectionVersion, QStringLiteral("Revision"), num(Revision));
+    ini.setValue(SectionVersion, QStringLiteral("MajorVersion"), num(ProgramVersion.major));
+    ini.setValue(SectionVersion, QStringLiteral("MinorVersion"), num(ProgramVersion.minor));
+    ini.setValue(SectionVersion, QStringLiteral("Revision"), num(ProgramVersion.revision));
     ini.setValue(SectionVersion, QStringLiteral("Device"), s.DeviceName);
 
     for (int i = 0; i < device::InputCount; ++i) {
