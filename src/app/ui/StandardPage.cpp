@@ -143,6 +143,7 @@ void StandardPage::buildWorkingMode()
     picCfg = placeAt<QLabel>(this, QStringLiteral("picCfg"), 7680, 960, 2895, 1935);
     picCfg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     vscrCfg = placeAt<QScrollBar>(this, QStringLiteral("vscrCfg"), 10560, 960, 255, 1935, Qt::Vertical);
+    vscrCfg->setPageStep(1); // one step per working mode, as the list moves
 }
 
 void StandardPage::bind(FormBinder& binder, MainForm& form)
