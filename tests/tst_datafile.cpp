@@ -472,6 +472,15 @@ private slots:
         QVERIFY(run.app.prompter.shown().isEmpty());
     }
 
+    void nothingWrittenWhileAnotherCommandIsAtWork()
+    {
+        Program run;
+        run.s().form.busy = true;
+        datafile::SaveHexFile(run.s()); // no dialog, no box
+        QVERIFY(run.app.chooser.requests().isEmpty());
+        QVERIFY(run.app.prompter.shown().isEmpty());
+    }
+
     void emptyChannelListIsError2023()
     {
         Program run;
@@ -948,7 +957,8 @@ private slots:
         run.app.prompter.expect(BoxAnswer::Ok);
         datafile::LoadHexFile(s);
         const MessageBoxRequest& box = run.app.prompter.last();
-        QCOMPARE(box.text, "2025: Error in Main Form\r\n" + description + "\r\nReading aborted.");
+        const QString number = description.contains("out of range") ? "6" : "380";
+        QCOMPARE(box.text, number + ": Error in Main Form\r\n" + description + "\r\nLoading settings canceled.");
         QCOMPARE(box.icon, BoxIcon::Information);
         QCOMPARE(box.title, QStringLiteral("KSW410  - [Error]"));
         QCOMPARE(run.records(), records);

@@ -99,7 +99,7 @@ AppError withoutEntry(const QString& where, const QString& what, int value)
 {
     return AppError{ErrValueWithoutEntry, MainFormSource,
                     where + QStringLiteral(": ") + what + QLatin1Char(' ') + QString::number(value) +
-                        QStringLiteral(" has no entry in its list.\r\nReading aborted.")};
+                        QStringLiteral(" has no entry in its list.")};
 }
 
 } // namespace
@@ -136,6 +136,9 @@ AppError writeDataFile(Session& s, const QString& path)
 void SaveHexFile(Session& s)
 {
     s.dialogCancelled = false;
+    // Another command is at work (Add or Remove letting window events run): nothing is written.
+    if (s.form.busy)
+        return;
     if (s.form.Rtb.text.isEmpty()) {
         reportWriterError(
             s, AppError{2023, MainFormSource, QStringLiteral("Channel list is empty. Data not saved.")});
@@ -202,9 +205,9 @@ AppError refusalOf(const DataFileContent& c)
         // The channel keeps its frequency also as a downlink frequency in 16 bits.
         const int band = ch.lnb == 0 ? 0 : c.inputs[ch.lnb - 1].band;
         if (ch.inputIf + device::bandLo(band) > 32767) {
-            return AppError{ErrValueWithoutEntry, MainFormSource,
+            return AppError{ErrOverflow, MainFormSource,
                             where + QStringLiteral(": input frequency ") + QString::number(ch.inputIf) +
-                                QStringLiteral(" MHz is out of range.\r\nReading aborted.")};
+                                QStringLiteral(" MHz is out of range.")};
         }
     }
     return AppError{};

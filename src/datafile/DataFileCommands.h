@@ -11,8 +11,11 @@ class Session;
 namespace datafile
 {
 
-// The program error for a file with a value that has no entry in the list it selects.
-constexpr int ErrValueWithoutEntry = 2025;
+// The errors of a file with a value that has no entry in the list it selects ("Invalid property
+// value"), and of a frequency too large for the plan's fields ("Overflow"), as the lists and
+// fields themselves would raise them.
+constexpr int ErrValueWithoutEntry = 380;
+constexpr int ErrOverflow = 6;
 
 // The plan as the writer sees it now: the input lists, the working-mode list, the raster name,
 // the store records 1 to 9 and the user-band capability; the list number from the session's clock.
@@ -26,8 +29,8 @@ AppError writeDataFile(Session& session, const QString& path);
 // Save Hex-File (mSave, cmdCreate, cmdExpCreate): dialog, overwrite question, writing, message 3022.
 void SaveHexFile(Session& session);
 
-// Error 2025 for a file that selects a band, DiSEqC command or input without a list entry, or
-// whose input frequency does not fit the channel; no error when the whole file can be taken.
+// Error 380 for a file that selects a band, DiSEqC command or input without a list entry (6 for
+// an input frequency that does not fit the channel); no error when the whole file can be taken.
 AppError refusalOf(const DataFileContent& content);
 
 // Takes a checked file into the plan: working mode, raster, inputs, both channel blocks.

@@ -173,8 +173,9 @@ void readInputsRasterMode(Session& s, ValueReader& in, LoadedProject& p)
     p.rasterName = in.text(SectionSatellite, QStringLiteral("RasterName"));
 
     const QString mode = in.text(SectionSatellite, QStringLiteral("Operation Mode"));
-    const long long m = isNumeric(mode) ? numbers::roundHalfEven(numbers::numberOfText(mode)) : 0;
-    p.workingMode = (m < 0 || m > s.WorkingModeCount - 1) ? 0 : static_cast<int>(m);
+    // The range is tested on the value as written; only a value in range is rounded.
+    const double m = isNumeric(mode) ? numbers::numberOfText(mode) : 0;
+    p.workingMode = (m < 0 || m > s.WorkingModeCount - 1) ? 0 : static_cast<int>(numbers::roundHalfEven(m));
 }
 
 void readChannels(ValueReader& in, LoadedProject& p)
