@@ -3,6 +3,8 @@
 #include "app/ui/StandardPage.h"
 #include "core/Session.h"
 #include "plan/ChannelList.h"
+#include "plan/ChannelStore.h"
+#include "plan/StandardPage.h"
 #include "plan/ui/ChannelListView.h"
 #include "support/TestApp.h"
 #include "support/TestWindow.h"
@@ -78,6 +80,26 @@ private slots:
         QCOMPARE(f.s.form.cbxUCh.index, 0);
     }
 
+    void entriesBelowProgramLinesKeepTheirPlace()
+    {
+        Fixture f;
+        const int16_t sat = static_cast<int16_t>(f.s.SatelliteList.indexOf("TestSat"));
+        f.s.channel(1) = OutputChannel{2, 1038, 12188, sat, 3, 0, 7};
+        f.s.channel(3) = OutputChannel{2, 1082, 10832, sat, 0, 0, 7};
+        f.s.channel(4) = OutputChannel{2, 1300, 11050, 1, 0, 0, 7};
+        f.window->react([&] { channellist::RebuildChannelList(f.s); });
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QCOMPARE(f.rtb()->toPlainText(), f.s.form.Rtb.text);
+
+        QTest::mouseClick(f.rtb()->viewport(), Qt::LeftButton, {}, f.pointAt("Ch5: --"));
+        QCOMPARE(f.s.form.cbxUCh.index, 4);
+        QVERIFY(f.rtb()->textCursor().selectedText().startsWith("Ch5: --"));
+        f.window->channelList()->popupMenu()->findChild<QAction*>("mRMRtbDelLine")->trigger();
+        QVERIFY(!f.s.channel(4).isEmpty()); // the entry above stays
+        QVERIFY(f.s.channel(5).isEmpty());
+    }
+
     void popupMenuCommands()
     {
         Fixture f;
@@ -88,6 +110,8 @@ private slots:
         QCOMPARE(names, QStringList({"mRMRtbUpd", "-", "mRMRtbDelLine", "mRMRtbDel", "-", "mRMRtbSvRtf",
                                      "mRMRtbPrint", "-", "mRMRtbHelp"}));
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("Refresh"));
+        menu->findChild<QAction*>("mRMRtbHelp")->trigger();
+        QCOMPARE(f.s.lastHelpTopic, 224);
 
         f.s.form.Rtb.selStart = static_cast<int>(f.s.form.Rtb.text.indexOf("Ch2 ("));
         f.s.form.Rtb.selLength = 0;
@@ -95,6 +119,27 @@ private slots:
         menu->findChild<QAction*>("mRMRtbDelLine")->trigger();
         QVERIFY(f.s.channel(2).isEmpty());
         QVERIFY(f.rtb()->toPlainText().contains("Ch2: --"));
+    }
+
+    void programNamesShowWhileTheListIsOpen()
+    {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->react([&] {
+            store::ClearChannels(f.s);
+            standard::selectOutputChannel(f.s, 0);
+            standard::selectInput(f.s, 1);
+            standard::selectBand(f.s, 1, 2); // Vertical High: 11778
+        });
+        QComboBox* list = f.window->standardPage()->cbxInFreq;
+        QVERIFY(list->isVisible());
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->showPopup();
+        QTRY_VERIFY(f.window->findChild<QPlainTextEdit*>("txtPrgInf")->isVisible());
+        QVERIFY(f.window->findChild<QPlainTextEdit*>("txtPrgInf")->toPlainText().contains("Programm Eins"));
+        list->hidePopup();
     }
 
     void programNamesBesideTheOpenList()

@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(run.s().FileInformation, QStringLiteral("   ***"));
         const QString& text = run.f().Rtb.text;
         QVERIFY(text.startsWith("File information:     ***\n"));
-        QVERIFY2(text.contains("Ch1 (10760MHz): LNB2   HighSat\t11778\tH\tDVB-S2\t27500\t9/10\t55\t\r\n"
-                               "\t\t\tHoch Eins\r\n\t\t\tHoch Zwei\r\n\nCh2: --"),
+        QVERIFY2(text.contains("Ch1 (10760MHz): LNB2   HighSat\t11778\tH\tDVB-S2\t27500\t9/10\t55\t\n"
+                               "\t\t\tHoch Eins\n\t\t\tHoch Zwei\n\nCh2: --"),
                  qPrintable(text));
         QCOMPARE(run.f().Rtb.selStart, int(text.indexOf("Ch2")));
         // The next position is empty: the row is back on LNB1, which is unused.
@@ -312,6 +312,16 @@ private slots:
         QVERIFY(run.s().channel(6).isEmpty());
         QCOMPARE(run.record(6).enabled, int16_t(0));
         QVERIFY(run.f().Rtb.text.contains("Ch6: --"));
+        QVERIFY(!run.f().busy);
+    }
+
+    void removeWithoutAnOutputChannel()
+    {
+        Started run;
+        run.f().cbxUCh.index = -1;
+        run.app.prompter.expect(BoxAnswer::Ok, "Transponder doesn't exist!\r\nNo Expert-update");
+        run.form->cmdRemove_Click();
+        QCOMPARE(run.app.prompter.last().title, QStringLiteral("KSW410_Duvizivire"));
         QVERIFY(!run.f().busy);
     }
 

@@ -80,7 +80,9 @@ QString entryText(Session& s, int p)
                QString::number(r.satFrequency) + QStringLiteral(" MHz --") + QStringLiteral("  ") +
                device::BandName(r.bandIndex) + CrLf;
     }
-    const QString satellite = r.satelliteIndex < s.SatelliteList.size() ? s.SatelliteList.at(r.satelliteIndex) : QString();
+    const QString satellite = r.satelliteIndex >= 0 && r.satelliteIndex < s.SatelliteList.size()
+                                  ? s.SatelliteList.at(r.satelliteIndex)
+                                  : QString();
     return head + lnb + LookUpTransponder(s, QString::number(r.satFrequency), satellite);
 }
 
@@ -108,8 +110,11 @@ void Writer::finish()
         f.write(cp1252::encode(m_text));
     f.close();
     QCoreApplication::processEvents();
+    // The box shows one line break per line; the CR that a satellite list line keeps inside the
+    // file is not shown, so that positions in the box and in the text are the same.
     QString shown = m_text;
     shown.replace(CrLf, QStringLiteral("\n"));
+    shown.remove(QLatin1Char('\r'));
     m_s.form.Rtb.text = shown;
     m_s.form.Rtb.selStart = 0;
     m_s.form.Rtb.selLength = 0;
@@ -249,6 +254,9 @@ void Tmr_Timer(Session& s, bool droppedDown, const QString& highlighted)
     s.form.txtPrgInf.visible = true;
     if (highlighted == s.form.programPopupKey)
         return;
+    // Remembered before the look-up, so that a look-up that shows a box is not repeated by the
+    // next ticks while the box is open.
+    s.form.programPopupKey = highlighted;
     const int input = s.form.cbxLnbSel.index;
     const QString satellite = input >= 0 && input < device::InputCount ? s.form.cbxSat[input].text() : QString();
     QString text = LookUpTransponder(s, highlighted, satellite);
@@ -256,8 +264,9 @@ void Tmr_Timer(Session& s, bool droppedDown, const QString& highlighted)
     text = firstBreak >= 0 ? text.mid(firstBreak + 2) : QString();
     text.remove(QLatin1Char('\t'));
     s.form.txtPrgInf.text = text;
-    s.form.programPopupKey = highlighted;
 }
+
+int helpTopic(const Session& s) { return 124 + 100 * s.language; }
 
 int positionOfSelection(const QString& selectedText)
 {

@@ -57,6 +57,9 @@ void Rtb_Click(Session& session);
 // highlighted transponder.
 void Tmr_Timer(Session& session, bool droppedDown, const QString& highlighted);
 
+// Help topic of the list's pop-up entry "Help" for the current language (124, 224, 324).
+int helpTopic(const Session& session);
+
 // The list's pop-up commands.
 void DeleteLine(Session& session);
 void DeleteAll(Session& session);

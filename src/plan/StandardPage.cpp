@@ -160,6 +160,7 @@ void addSelected(Session& s)
         selectOutputChannel(s, p - 1);
         return;
     }
+    const QString informationBefore = s.FileInformation;
     s.FileInformation = kChangedByHand;
 
     QString entered;
@@ -192,6 +193,7 @@ void addSelected(Session& s)
     if (err) {
         // The store could not take the channel: keep memory and store in step.
         c = before;
+        s.FileInformation = informationBefore;
         f.busy = false;
         reports::ShowSystemError(s, err);
         return;
@@ -301,14 +303,22 @@ void cmdRemove_Click(Session& s)
     if (f.busy)
         return;
     const int p = f.cbxUCh.index;
-    if (!validPosition(p))
-        return;
     f.busy = true;
+    const QString informationBefore = s.FileInformation;
     s.FileInformation = kChangedByHand;
+    if (!validPosition(p)) {
+        StoreChannel(s, p); // no output channel selected: message 3032, nothing written
+        f.busy = false;
+        return;
+    }
     OutputChannel& c = outputChannelOf(s, p);
+    const OutputChannel before = c;
     c = OutputChannel{};
     const AppError err = StoreChannel(s, p);
     if (err) {
+        // The store could not take the change: keep memory and store in step.
+        c = before;
+        s.FileInformation = informationBefore;
         f.busy = false;
         reports::ShowSystemError(s, err);
         return;

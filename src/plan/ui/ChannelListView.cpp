@@ -1,5 +1,6 @@
 #include "plan/ui/ChannelListView.h"
 
+#include "app/Shell.h"
 #include "app/ui/FormBinder.h"
 #include "core/MessageCatalogue.h"
 #include "core/Session.h"
@@ -9,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -58,7 +60,9 @@ void ChannelListView::buildMenu()
     add("mRMRtbSvRtf", 4050)->setEnabled(false);
     add("mRMRtbPrint", 4051)->setEnabled(false);
     m_menu->addSeparator();
-    add("mRMRtbHelp", 4053)->setEnabled(false);
+    connect(add("mRMRtbHelp", 4053), &QAction::triggered, this, [this] {
+        m_binder.forward([this] { shell::ShowHelpTopic(m_s, channellist::helpTopic(m_s)); });
+    });
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         const QList<QAction*> actions = m_menu->actions();
         const int numbers[] = {4052, 0, 4049, 4048, 0, 4050, 4051, 0, 4053};
@@ -74,11 +78,6 @@ void ChannelListView::pullSelection()
     const QTextCursor c = m_rtb->textCursor();
     m_s.form.Rtb.selStart = c.selectionStart();
     m_s.form.Rtb.selLength = c.selectionEnd() - c.selectionStart();
-    // The caret stands at the end of the selection the user made.
-    if (c.position() < c.anchor()) {
-        m_s.form.Rtb.selStart = c.position();
-        m_s.form.Rtb.selLength = 0;
-    }
 }
 
 void ChannelListView::pushSelection()
@@ -126,10 +125,13 @@ bool ChannelListView::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (watched == m_inFreq) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             m_tmr.start();
-        else if (event->type() == QEvent::FocusOut) {
-            m_tmr.stop();
+        } else if (event->type() == QEvent::FocusOut) {
+            // Opening the list takes the focus to the list's pop-up: the timer goes on then.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && !m_inFreq->view()->isVisible())
+                m_tmr.stop();
         }
     }
     return false;
@@ -149,11 +151,17 @@ void ChannelListView::tick()
     const bool dropped = view && view->isVisible();
     const QString highlighted =
         dropped && view->currentIndex().isValid() ? view->currentIndex().data().toString() : m_inFreq->currentText();
+    const bool frequencyListShown = m_s.form.cbxInFreq.visible;
     try {
         channellist::Tmr_Timer(m_s, dropped, highlighted);
     } catch (...) {
         m_tmr.stop();
         return;
+    }
+    // A transponder that is not in its list switches the frame to the text field: show it.
+    if (frequencyListShown && !m_s.form.cbxInFreq.visible) {
+        m_tmr.stop();
+        m_binder.forward([] {});
     }
     if (m_s.form.txtPrgInf.visible)
         placeProgramInfo();
