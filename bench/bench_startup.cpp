@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace
+{
 
 double runOnce(const QString& program)
 {
@@ -30,7 +31,8 @@ double runOnce(const QString& program)
         if (said.contains("shown\n"))
             elapsed = t.nsecsElapsed();
     }
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || elapsed < 0)
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
+        elapsed < 0)
         return -1;
     return elapsed / 1e6;
 }

@@ -15,8 +15,8 @@
 #include <QTest>
 
 // A technician's first assignment through the window, on the shipped installation data.
-namespace {
-
+namespace
+{
 
 void pick(QComboBox* box, const QString& text)
 {
@@ -53,7 +53,8 @@ private slots:
         QTest::mouseClick(page->cmdAdd, Qt::LeftButton);
 
         const QString list = page->Rtb->toPlainText();
-        QVERIFY2(list.contains("Ch1 (10760MHz): LNB2   Astra 19.2E\t" + transponder.left(2)), qPrintable(list));
+        QVERIFY2(list.contains("Ch1 (10760MHz): LNB2   Astra 19.2E\t" + transponder.left(2)),
+                 qPrintable(list));
         QVERIFY(list.startsWith("File information:     ***\n"));
         QCOMPARE(page->cbxUCh->currentIndex(), 1); // the next output channel
         const ChannelRecord r = store::ReadRecord(s, 1);

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QByteArray tmpStream(const Session& s)
 {
@@ -40,8 +41,8 @@ private slots:
     {
         Started run;
         QByteArray expected = "File information:  \r\nFrequency steps:  ZRL640\r\n" + kDashes + "\r\n" +
-                              "Output TP       LNB    Satellite\tF-In\tPol.\tType\tSR\tFEC\tTP\r\n" + kDashes +
-                              "\r\n\r\n";
+                              "Output TP       LNB    Satellite\tF-In\tPol.\tType\tSR\tFEC\tTP\r\n" +
+                              kDashes + "\r\n\r\n";
         for (int n = 1; n <= 9; ++n)
             expected += "Ch" + QByteArray::number(n) + ": --\r\n\r\n";
         QCOMPARE(tmpStream(run.s()), expected);
@@ -64,12 +65,13 @@ private slots:
         channellist::RebuildChannelList(s);
         const QString text = cp1252::decode(tmpStream(s));
         QVERIFY(text.startsWith("File information:     ***\r\n"));
-        QVERIFY2(text.contains("Ch1 (10760MHz): LNB1   --user defined-- Transponder frequency 10950 MHz --  Vertical Low\r\n\r\n"
-                              "Ch2 (10900MHz): LNB2   TestSat\t11.778\tV\tDVB-S\t27500\t3/4\t21\t\r\r\n"
-                              "\t\t\tProgramm Eins\r\r\n"
-                              "\t\t\tZweites \u201eProgramm\u201c\r\r\n\r\n"
-                              "Ch3 (11040MHz): LNB2   TestSat\t(IF) 1300 MHz - \r\n\r\n"
-                              "Ch4: --\r\n\r\n"),
+        QVERIFY2(text.contains("Ch1 (10760MHz): LNB1   --user defined-- Transponder frequency 10950 MHz --  "
+                               "Vertical Low\r\n\r\n"
+                               "Ch2 (10900MHz): LNB2   TestSat\t11.778\tV\tDVB-S\t27500\t3/4\t21\t\r\r\n"
+                               "\t\t\tProgramm Eins\r\r\n"
+                               "\t\t\tZweites \u201eProgramm\u201c\r\r\n\r\n"
+                               "Ch3 (11040MHz): LNB2   TestSat\t(IF) 1300 MHz - \r\n\r\n"
+                               "Ch4: --\r\n\r\n"),
                  qPrintable(text));
     }
 
@@ -78,9 +80,12 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("line");
         QTest::newRow("broadband") << 0 << "Ch1 (1210MHz): -- SatCR Transponder UserBand: 1  Freq: 1210\r\n";
-        QTest::newRow("onecable 1-8") << 3 << "Ch1 (1210MHz): -- SatCR Transponder UserBand: 1  Freq: 1210MHz - SAT-A --\r\n";
-        QTest::newRow("onecable 9-16") << 4 << "Ch1 (1210MHz): -- SatCR Transponder UserBand: 1  Freq: 1210MHz - SAT-B --\r\n";
-        QTest::newRow("8 user SAT-B") << 6 << "Ch1 (1210MHz): -- SatCR Transponder UserBand: 1  Freq: 1210MHz - SAT-B --\r\n";
+        QTest::newRow("onecable 1-8")
+            << 3 << "Ch1 (1210MHz): -- SatCR Transponder UserBand: 1  Freq: 1210MHz - SAT-A --\r\n";
+        QTest::newRow("onecable 9-16")
+            << 4 << "Ch1 (1210MHz): -- SatCR Transponder UserBand: 1  Freq: 1210MHz - SAT-B --\r\n";
+        QTest::newRow("8 user SAT-B")
+            << 6 << "Ch1 (1210MHz): -- SatCR Transponder UserBand: 1  Freq: 1210MHz - SAT-B --\r\n";
     }
     void userBandLinesFollowTheWorkingMode()
     {
@@ -103,7 +108,8 @@ private slots:
         run.app.prompter.expect(BoxAnswer::Ok, "Frequency 11111 MHz not found - retry!");
         channellist::RebuildChannelList(s);
         QCOMPARE(run.app.prompter.last().title, QStringLiteral("KSW410 "));
-        QVERIFY(cp1252::decode(tmpStream(s)).contains("Ch5 (11320MHz): LNB1   --frequency 11111 MHz not found--\r\n\r\n"));
+        QVERIFY(cp1252::decode(tmpStream(s))
+                    .contains("Ch5 (11320MHz): LNB1   --frequency 11111 MHz not found--\r\n\r\n"));
         QVERIFY(s.form.txtInFreq.visible && s.form.txtInFreq.enabled);
         QVERIFY(!s.form.cbxInFreq.visible);
     }
@@ -113,8 +119,9 @@ private slots:
         Started run;
         Session& s = run.s();
         s.raster[3].channelNumber = 10;
-        run.app.prompter.expect(BoxAnswer::Ok, "Systemerror:  2029\r\nInput settings has been changed.\r\n"
-                                               "Used Transponders will be deleted.\r\nfrmMain: function WriteRtfLine");
+        run.app.prompter.expect(BoxAnswer::Ok,
+                                "Systemerror:  2029\r\nInput settings has been changed.\r\n"
+                                "Used Transponders will be deleted.\r\nfrmMain: function WriteRtfLine");
         channellist::RebuildChannelList(s);
         const QByteArray bytes = tmpStream(s);
         QVERIFY(bytes.contains("Ch3: --"));
@@ -126,9 +133,12 @@ private slots:
         QTest::addColumn<QString>("caretAfter"); // the caret stands right after this text
         QTest::addColumn<QString>("selectionStart");
         QTest::addColumn<int>("position");
-        QTest::newRow("program line of entry 2") << "Programm Ein" << "Ch2 (10900MHz)" << 1;
-        QTest::newRow("header") << "Frequency st" << "File information" << 0;
-        QTest::newRow("entry line") << "Ch4:" << "Ch4: --" << 3;
+        QTest::newRow("program line of entry 2") << "Programm Ein"
+                                                 << "Ch2 (10900MHz)" << 1;
+        QTest::newRow("header") << "Frequency st"
+                                << "File information" << 0;
+        QTest::newRow("entry line") << "Ch4:"
+                                    << "Ch4: --" << 3;
     }
     void selectEntryAtCaret()
     {
@@ -181,7 +191,8 @@ private slots:
         channellist::RebuildChannelList(s);
         const QString& text = s.form.Rtb.text;
         int start = 0, length = 0;
-        channellist::SelectEntryAtCaret(text, static_cast<int>(text.indexOf("Ch2 (")) + 3, 0, &start, &length);
+        channellist::SelectEntryAtCaret(text, static_cast<int>(text.indexOf("Ch2 (")) + 3, 0, &start,
+                                        &length);
         s.form.Rtb.selStart = start;
         s.form.Rtb.selLength = length;
         channellist::DeleteLine(s);

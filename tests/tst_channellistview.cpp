@@ -15,8 +15,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-namespace {
-
+namespace
+{
 
 struct Fixture {
     TestApp app;
@@ -69,7 +69,8 @@ private slots:
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QTest::mouseClick(f.rtb()->viewport(), Qt::LeftButton, {}, f.pointAt("Programm Eins"));
-        const QString selected = f.rtb()->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+        const QString selected =
+            f.rtb()->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
         QVERIFY2(selected.startsWith("Ch2 (10900MHz): LNB2   TestSat"), qPrintable(selected));
         QVERIFY(selected.contains("Zweites"));
         QVERIFY(!selected.contains("Ch3"));

@@ -38,8 +38,6 @@ const QByteArray kLowRaster =
 const QByteArray kHighRaster =
     rasterFile({1650, 1710, 1770, 1830, 1890, 1950, 2010, 2070, 2130}, {7, 7, 7, 7, 7, 7, 7, 7, 7});
 
-
-
 // A started and first-shown program on a temporary application folder.
 struct Program {
     TestApp app;
@@ -204,9 +202,9 @@ private slots:
             for (const QString& name : kScenarios)
                 QVERIFY(writeAll(testDataPath(name), writeScenario(name)));
             QByteArray damaged = fixture("full-plan.hex");
-            damaged[67] = char(9);                                    // input 1: band 9
-            damaged[184 + 5] = char(40);                              // channel 1: output AGC 40
-            damaged[94 + 10 * 5 + 2] = 0x0B;                          // channel 6: input IF 0x0B98 = 2968
+            damaged[67] = char(9);           // input 1: band 9
+            damaged[184 + 5] = char(40);     // channel 1: output AGC 40
+            damaged[94 + 10 * 5 + 2] = 0x0B; // channel 6: input IF 0x0B98 = 2968
             QVERIFY(writeAll(testDataPath("full-plan-damaged.hex"), damaged)); // checksum left as it was
         }
     }
@@ -958,7 +956,8 @@ private slots:
         datafile::LoadHexFile(s);
         const MessageBoxRequest& box = run.app.prompter.last();
         const QString number = description.contains("out of range") ? "6" : "380";
-        QCOMPARE(box.text, number + ": Error in Main Form\r\n" + description + "\r\nLoading settings canceled.");
+        QCOMPARE(box.text,
+                 number + ": Error in Main Form\r\n" + description + "\r\nLoading settings canceled.");
         QCOMPARE(box.icon, BoxIcon::Information);
         QCOMPARE(box.title, QStringLiteral("KSW410  - [Error]"));
         QCOMPARE(run.records(), records);

@@ -20,7 +20,6 @@ namespace
 // One pixel: every place passes through whole pixels on its way to the screen.
 const int Pixel = twips::fromPixels(1);
 
-
 struct Fixture {
     TestApp app;
     Session& s = *app.session;

@@ -25,7 +25,6 @@
 namespace
 {
 
-
 struct Fixture {
     TestApp app;
     Session& s = *app.session;

@@ -20,8 +20,6 @@
 namespace
 {
 
-
-
 QByteArray plant()
 {
     return readAll(testDataPath("project/Plant.cfg"));

@@ -10,7 +10,8 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QByteArray nineLines(const QList<int>& ifs, int kind = 7)
 {
@@ -212,7 +213,8 @@ private slots:
 
     void commasLeaveTheLabel()
     {
-        Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800}).replace("1000MHz", "10,964MHz"));
+        Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800})
+                        .replace("1000MHz", "10,964MHz"));
         run.form->mRZrl_Click(1);
         QCOMPARE(run.s().form.cbxUCh.items[0], QStringLiteral("Ch 1 ( 10964MHz )"));
         QCOMPARE(store::ReadRecord(run.s(), 1).outputIf, 1214);
@@ -230,7 +232,8 @@ private slots:
     {
         Started run;
         QFile::remove(store::storePath(run.s()));
-        run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Expert-Database not found.\r\nProgramm will be terminated."));
+        run.app.prompter.expect(BoxAnswer::Ok,
+                                QStringLiteral("Expert-Database not found.\r\nProgramm will be terminated."));
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, run.form->mRZrl_Click(0));
     }
 };

@@ -39,11 +39,14 @@ private slots:
         QTest::newRow("Broadband") << "Broadband" << QList<int>{0} << QList<int>{};
         QTest::newRow("Lower band") << "Lower band" << QList<int>{0, 1, 3, 5} << QList<int>{};
         QTest::newRow("Upper band") << "Upper band" << QList<int>{0, 2, 4, 6} << QList<int>{};
-        QTest::newRow("OneCable 4UB") << "OneCable 4UB" << QList<int>{0} << QList<int>{1210, 1420, 1680, 2040};
+        QTest::newRow("OneCable 4UB")
+            << "OneCable 4UB" << QList<int>{0} << QList<int>{1210, 1420, 1680, 2040};
         QTest::newRow("OneCable 8UB") << "OneCable 8UB EN50494" << QList<int>{0}
                                       << QList<int>{1284, 1400, 1516, 1632, 1748, 1864, 1980, 2096};
-        QTest::newRow("OneCable 2UB lower") << "OneCable 2UB lower" << QList<int>{0, 1, 3, 5} << QList<int>{1210, 1420};
-        QTest::newRow("OneCable 2UB upper") << "OneCable 2UB upper" << QList<int>{0, 2, 4, 6} << QList<int>{1680, 2040};
+        QTest::newRow("OneCable 2UB lower")
+            << "OneCable 2UB lower" << QList<int>{0, 1, 3, 5} << QList<int>{1210, 1420};
+        QTest::newRow("OneCable 2UB upper")
+            << "OneCable 2UB upper" << QList<int>{0, 2, 4, 6} << QList<int>{1680, 2040};
     }
     void rastersFitTheirModes()
     {

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
+namespace
+{
 const QString kTerminated = QStringLiteral("Programm will be terminated.");
-const QString kHwBroken = QStringLiteral("Error Number: 2027\r\nSource:  GetHWSettings\r\nConfig-File not found.\r\n"
-                                         "Programm will be terminated.");
+const QString kHwBroken =
+    QStringLiteral("Error Number: 2027\r\nSource:  GetHWSettings\r\nConfig-File not found.\r\n"
+                   "Programm will be terminated.");
 } // namespace
 
 class TestStartup : public QObject
@@ -71,11 +73,13 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("text");
-        QTest::newRow("HW.cfg missing") << "rm HW.cfg" << "Config-File not found.\r\n" + kTerminated;
+        QTest::newRow("HW.cfg missing") << "rm HW.cfg"
+                                        << "Config-File not found.\r\n" + kTerminated;
         QTest::newRow("HW.cfg line with four fields") << "hw 4fields" << kHwBroken;
         QTest::newRow("HW.cfg non-numeric field") << "hw text" << kHwBroken;
         QTest::newRow("HW.cfg empty") << "hw empty" << kHwBroken;
-        QTest::newRow("raster missing") << "rm ZRL640.map" << "MAP-File not found.\r\n" + kTerminated;
+        QTest::newRow("raster missing") << "rm ZRL640.map"
+                                        << "MAP-File not found.\r\n" + kTerminated;
     }
     void fatalStartupConditions()
     {
@@ -85,7 +89,8 @@ private slots:
         if (damage.startsWith("rm "))
             QVERIFY(QFile::remove(app.appPath(damage.mid(3))));
         else if (damage == "hw 4fields")
-            app.writeFile("HW.cfg", "\"Levels\",1\r\n\"Ch1\",0,1,25,3\r\n\"Ch2\",0,1,25\r\n\"Ch3\",0,1,25,3\r\n");
+            app.writeFile("HW.cfg",
+                          "\"Levels\",1\r\n\"Ch1\",0,1,25,3\r\n\"Ch2\",0,1,25\r\n\"Ch3\",0,1,25,3\r\n");
         else if (damage == "hw text")
             app.writeFile("HW.cfg", "\"Levels\",1\r\n\"Ch1\",0,1,high,3\r\n");
         else if (damage == "hw empty")

@@ -10,7 +10,8 @@
 
 using namespace store;
 
-namespace {
+namespace
+{
 } // namespace
 
 class TestStore : public QObject
@@ -24,7 +25,8 @@ private slots:
         const QByteArray bytes = readAll(storePath(*app.session));
         QCOMPARE(bytes.size(), 252);
         // inputAmplifier 3 at offset 12, outputAgc 25 at 22, amplifierStep 3 at 24, the rest zero.
-        const QByteArray expected = QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0300 00000000 00000000 1900 0300 0000");
+        const QByteArray expected =
+            QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0300 00000000 00000000 1900 0300 0000");
         QCOMPARE(bytes.left(28), expected);
         QCOMPARE(bytes, expected.repeated(9));
     }
@@ -45,8 +47,9 @@ private slots:
         r.amplifierStep = 5;
         r.kind = 6;
         const QByteArray bytes = encodeRecord(r);
-        QCOMPARE(bytes.toHex(' '), QByteArray("00 00 01 00 04 00 03 00 02 00 1f 00 fe ff 04 03 02 01 66 08 00 00 19 00 05 "
-                                              "00 06 00"));
+        QCOMPARE(bytes.toHex(' '),
+                 QByteArray("00 00 01 00 04 00 03 00 02 00 1f 00 fe ff 04 03 02 01 66 08 00 00 19 00 05 "
+                            "00 06 00"));
         QCOMPARE(decodeRecord(bytes), r);
     }
 
@@ -126,8 +129,8 @@ private slots:
         Session& s = *app.session;
         s.HardwareDefaults = {HardwareDefaultRow{"Ch1", 0, 0, 20, 4}, HardwareDefaultRow{"Ch2", 0, 9, 21, 5}};
         ChannelRecord r1 = defaultRecord();
-        r1.inputAgc = 0;     // replaced even though the recommended value is 0 too
-        r1.outputAgc = 0;    // replaced by 20
+        r1.inputAgc = 0;      // replaced even though the recommended value is 0 too
+        r1.outputAgc = 0;     // replaced by 20
         r1.amplifierStep = 2; // not 0: kept
         WriteRecord(s, 1, r1);
         ChannelRecord r2 = defaultRecord(); // inputAgc 0 -> 9; outputAgc 25 and step 3 kept

@@ -13,8 +13,8 @@
 
 // The companion's build and project commands, end to end on fixture projects and fixture
 // installation folders, against what the program itself writes.
-namespace {
-
+namespace
+{
 
 struct Run {
     int status = -1;
@@ -75,7 +75,8 @@ private slots:
     {
         Installation inst;
         const QString project = testDataPath("project/Plant.cfg");
-        const Run r = runTool({"build", project, "-o", inst.out("tool.hex"), "--app", inst.dir(), "--list-number", "77"});
+        const Run r = runTool(
+            {"build", project, "-o", inst.out("tool.hex"), "--app", inst.dir(), "--list-number", "77"});
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains("KSW410 : Settings loaded successfull.\n"), qPrintable(r.err));
@@ -120,11 +121,12 @@ private slots:
         QCOMPARE(r.err.count('\n'), shown + 1);
 
         // The project builds back into a device file for the same plan.
-        const Run back = runTool({"build", inst.out("tool.cfg"), "-o", inst.out("back.hex"), "--app", inst.dir(),
-                               "--list-number", "241"});
+        const Run back = runTool({"build", inst.out("tool.cfg"), "-o", inst.out("back.hex"), "--app",
+                                  inst.dir(), "--list-number", "241"});
         QCOMPARE(back.status, 0);
         const Run diff = runTool({"diff", device, inst.out("back.hex")});
-        QVERIFY2(!diff.out.contains("inputIf") && !diff.out.contains("outputIf") && !diff.out.contains(" lnb"),
+        QVERIFY2(!diff.out.contains("inputIf") && !diff.out.contains("outputIf") &&
+                     !diff.out.contains(" lnb"),
                  qPrintable(diff.out));
     }
 
@@ -134,10 +136,10 @@ private slots:
         QByteArray cfg = readAll(testDataPath("project/Plant.cfg"));
         cfg.replace("Revision=6", "Revision=5");
         inst.app.writeFile("old.cfg", cfg);
-        const Run kept = runTool({"build", inst.app.appPath("old.cfg"), "-o", inst.out("kept.hex"), "--app", inst.dir(),
-                               "--list-number", "1"});
-        const Run recommended = runTool({"build", inst.app.appPath("old.cfg"), "-o", inst.out("rec.hex"), "--app",
-                                      inst.dir(), "--list-number", "1", "--recommended-levels"});
+        const Run kept = runTool({"build", inst.app.appPath("old.cfg"), "-o", inst.out("kept.hex"), "--app",
+                                  inst.dir(), "--list-number", "1"});
+        const Run recommended = runTool({"build", inst.app.appPath("old.cfg"), "-o", inst.out("rec.hex"),
+                                         "--app", inst.dir(), "--list-number", "1", "--recommended-levels"});
         QCOMPARE(kept.status, 0);
         QCOMPARE(recommended.status, 0);
         QVERIFY(kept.err.contains("Hardware settings stored in file are different!"));
@@ -151,15 +153,17 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("errContains");
-        QTest::newRow("damaged project") << QStringList{"build", "@bad.cfg", "-o", "@out.hex"} << 1 << " - [Error]: ";
-        QTest::newRow("missing project") << QStringList{"build", "@none.cfg", "-o", "@out.hex"} << 1 << " - [Error]: ";
+        QTest::newRow("damaged project")
+            << QStringList{"build", "@bad.cfg", "-o", "@out.hex"} << 1 << " - [Error]: ";
+        QTest::newRow("missing project")
+            << QStringList{"build", "@none.cfg", "-o", "@out.hex"} << 1 << " - [Error]: ";
         QTest::newRow("no output") << QStringList{"build", "@bad.cfg"} << 2 << "-o OUTPUT";
-        QTest::newRow("bad list number") << QStringList{"build", "@bad.cfg", "-o", "@o.hex", "--list-number", "5000"} << 2
-                                         << "0 to 4095";
-        QTest::newRow("not a device file") << QStringList{"project", "@bad.cfg", "-o", "@out.cfg"} << 1
-                                           << "Wrong File, choose another one!";
-        QTest::newRow("installation without HW.cfg") << QStringList{"build", "@plant", "-o", "@out.hex", "--nohw"} << 1
-                                                     << "Config-File not found.";
+        QTest::newRow("bad list number")
+            << QStringList{"build", "@bad.cfg", "-o", "@o.hex", "--list-number", "5000"} << 2 << "0 to 4095";
+        QTest::newRow("not a device file")
+            << QStringList{"project", "@bad.cfg", "-o", "@out.cfg"} << 1 << "Wrong File, choose another one!";
+        QTest::newRow("installation without HW.cfg")
+            << QStringList{"build", "@plant", "-o", "@out.hex", "--nohw"} << 1 << "Config-File not found.";
     }
     void failures()
     {
@@ -178,7 +182,8 @@ private slots:
             if (a == "@plant")
                 resolved << testDataPath("project/Plant.cfg");
             else if (a.startsWith('@'))
-                resolved << (a.endsWith(".cfg") && a != "@out.cfg" ? inst.app.appPath(a.mid(1)) : inst.out(a.mid(1)));
+                resolved << (a.endsWith(".cfg") && a != "@out.cfg" ? inst.app.appPath(a.mid(1))
+                                                                   : inst.out(a.mid(1)));
             else
                 resolved << a;
         }

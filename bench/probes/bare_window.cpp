@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 class BareWindow : public QMainWindow
 {
 protected:

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <limits>
 
-namespace hwcfg {
+namespace hwcfg
+{
 
-namespace {
+namespace
+{
 
 const QString kSource = QStringLiteral("GetHWSettings");
 const QString kNotFound = QStringLiteral("Config-File not found.\r\nProgramm will be terminated.");
@@ -36,7 +38,8 @@ AppError parse(const QByteArray& bytes, QList<HardwareDefaultRow>* rows)
         return AppError{ErrNo::InputPastEnd, kSource, QStringLiteral("Input past end of file")};
     qint64 v = 0;
     const QStringList first = fields::splitFields(lines.first());
-    if (first.size() < 2 || !readInt(first, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &v))
+    if (first.size() < 2 ||
+        !readInt(first, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &v))
         return badLine(1);
     for (int ln = 1; ln < lines.size(); ++ln) {
         if (lines.at(ln).trimmed().isEmpty())
@@ -44,7 +47,8 @@ AppError parse(const QByteArray& bytes, QList<HardwareDefaultRow>* rows)
         const QStringList f = fields::splitFields(lines.at(ln));
         HardwareDefaultRow& row = rows->last();
         qint64 spare = 0, in = 0, out = 0, step = 0;
-        if (f.size() < 5 || !readInt(f, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &spare) ||
+        if (f.size() < 5 ||
+            !readInt(f, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &spare) ||
             !readInt(f, 2, -32768, 32767, &in) || !readInt(f, 3, -32768, 32767, &out) ||
             !readInt(f, 4, -32768, 32767, &step))
             return badLine(ln + 1);

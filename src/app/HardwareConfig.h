@@ -9,7 +9,8 @@
 class Session;
 
 // HW.cfg: the recommended levels of the output channels.
-namespace hwcfg {
+namespace hwcfg
+{
 
 // Parses the file's bytes: the first line (text, 32-bit number) is read and not used; every further
 // line gives one row; the table ends with one more all-zero row. Returns the error when a line has a

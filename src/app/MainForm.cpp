@@ -3,10 +3,10 @@
 #include "app/HardwareConfig.h"
 #include "app/Shell.h"
 #include "core/DeviceTables.h"
-#include "datafile/DataFileCommands.h"
 #include "core/FileSystem.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "datafile/DataFileCommands.h"
 #include "plan/ChannelStore.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
@@ -21,9 +21,13 @@
 
 MainForm::MainForm(Session& session) : m_s(session) {}
 
-namespace {
+namespace
+{
 
-void selectList(ListControl& list, int index) { list.index = index < list.count() ? index : -1; }
+void selectList(ListControl& list, int index)
+{
+    list.index = index < list.count() ? index : -1;
+}
 
 void fillExpertLists(Session& s)
 {
@@ -157,12 +161,24 @@ void MainForm::mLPrj_Click()
     project::LoadProject(m_s, [this](int k) { mDevKSW_Click(k); });
 }
 
-void MainForm::mSPrj_Click() { project::SaveProject(m_s); }
+void MainForm::mSPrj_Click()
+{
+    project::SaveProject(m_s);
+}
 
-void MainForm::mOpen_Click() { datafile::LoadHexFile(m_s); }
-void MainForm::mSave_Click() { datafile::SaveHexFile(m_s); }
+void MainForm::mOpen_Click()
+{
+    datafile::LoadHexFile(m_s);
+}
+void MainForm::mSave_Click()
+{
+    datafile::SaveHexFile(m_s);
+}
 
-void MainForm::mRZrl_Click(int k) { raster::SelectRaster(m_s, k); }
+void MainForm::mRZrl_Click(int k)
+{
+    raster::SelectRaster(m_s, k);
+}
 
 void MainForm::mDevKSW_Click(int index)
 {
@@ -188,17 +204,50 @@ void MainForm::mDevKSW_Click(int index)
     shell::ApplyLanguage(s);
 }
 
-void MainForm::cbxSat_Click(int i) { standard::cbxSat_Click(m_s, i); }
-void MainForm::cbxSatBd_Click(int i) { standard::cbxSatBd_Click(m_s, i); }
-void MainForm::cbxDiseqc_Click(int i) { standard::cbxDiseqc_Click(m_s, i); }
-void MainForm::cbxLnbSel_Click() { standard::cbxLnbSel_Click(m_s); }
-void MainForm::cbxUCh_Click() { standard::cbxUCh_Click(m_s); }
-void MainForm::cmdAdd_Click() { standard::cmdAdd_Click(m_s); }
-void MainForm::cmdRemove_Click() { standard::cmdRemove_Click(m_s); }
-void MainForm::cmdCreate_Click() { datafile::SaveHexFile(m_s); }
-void MainForm::txtInFreq_Enter() { standard::txtInFreq_Enter(m_s); }
-void MainForm::cbxCfg_Click() { modes::cbxCfg_Click(m_s); }
-void MainForm::vscrCfg_Change() { modes::vscrCfg_Change(m_s); }
+void MainForm::cbxSat_Click(int i)
+{
+    standard::cbxSat_Click(m_s, i);
+}
+void MainForm::cbxSatBd_Click(int i)
+{
+    standard::cbxSatBd_Click(m_s, i);
+}
+void MainForm::cbxDiseqc_Click(int i)
+{
+    standard::cbxDiseqc_Click(m_s, i);
+}
+void MainForm::cbxLnbSel_Click()
+{
+    standard::cbxLnbSel_Click(m_s);
+}
+void MainForm::cbxUCh_Click()
+{
+    standard::cbxUCh_Click(m_s);
+}
+void MainForm::cmdAdd_Click()
+{
+    standard::cmdAdd_Click(m_s);
+}
+void MainForm::cmdRemove_Click()
+{
+    standard::cmdRemove_Click(m_s);
+}
+void MainForm::cmdCreate_Click()
+{
+    datafile::SaveHexFile(m_s);
+}
+void MainForm::txtInFreq_Enter()
+{
+    standard::txtInFreq_Enter(m_s);
+}
+void MainForm::cbxCfg_Click()
+{
+    modes::cbxCfg_Click(m_s);
+}
+void MainForm::vscrCfg_Change()
+{
+    modes::vscrCfg_Change(m_s);
+}
 void MainForm::tbMode_Click()
 {
     if (m_s.form.tbModeIndex == 0)

@@ -14,7 +14,7 @@ public:
     // Life cycle. Form_Load and every reaction may throw ProgramEnd after a fatal box.
     void Form_Load();
     void Form_Activate();
-    void closeBox(); // the window's close box: help windows closed, temporary files deleted
+    void closeBox();   // the window's close box: help windows closed, temporary files deleted
     void mEnd_Click(); // File > Exit: per-band store deleted, program ends at once
 
     // Menus

@@ -4,7 +4,8 @@
 #include "plan/WorkingModes.h"
 #include "raster/RasterSelection.h"
 
-namespace shell {
+namespace shell
+{
 
 void MakePictureMenus(Session&) {}
 void SetMenuColours(Session&) {}
@@ -25,6 +26,9 @@ void ApplyLanguage(Session& s)
 
 void CloseAllHelp(Session&) {}
 
-void ShowHelpTopic(Session& s, int topic) { s.lastHelpTopic = topic; }
+void ShowHelpTopic(Session& s, int topic)
+{
+    s.lastHelpTopic = topic;
+}
 
 } // namespace shell

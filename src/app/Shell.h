@@ -4,7 +4,8 @@ class Session;
 
 // Steps of the program's shell that start-up and shutdown call at their place: picture menus,
 // the stored language and its captions, the help windows. Each does what exists so far.
-namespace shell {
+namespace shell
+{
 
 void MakePictureMenus(Session& session);
 void SetMenuColours(Session& session);

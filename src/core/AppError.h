@@ -14,7 +14,8 @@ struct AppError {
     explicit operator bool() const { return isError(); }
 };
 
-namespace ErrNo {
+namespace ErrNo
+{
 constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;
 constexpr int FileAlreadyOpen = 55;

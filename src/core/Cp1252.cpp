@@ -1,8 +1,10 @@
 #include "core/Cp1252.h"
 
-namespace cp1252 {
+namespace cp1252
+{
 
-namespace {
+namespace
+{
 // 0x80..0x9F; 0 marks the five undefined positions, which map to the C1 control of the same value.
 const char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,

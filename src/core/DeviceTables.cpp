@@ -1,18 +1,28 @@
 #include "core/DeviceTables.h"
 
-namespace device {
+namespace device
+{
 
-namespace {
+namespace
+{
 const char* const kBands[] = {"Vertical Low", "Horizontal Low", "Vertical High", "Horizontal High"};
 const char* const kDiseqc[] = {"No DiSEqC", "SAT-A/OPT-A", "SAT-B/OPT-A", "SAT-A/OPT-B", "SAT-B/OPT-B"};
 const char* const kSteps[] = {"-10 dB", "-5 dB", "-1 dB", "0 dB", "+1 dB", "+2 dB"};
-const char* const kPictures[] = {"/Icon/WMode-Broadband.bmp", "/Icon/WMode-Lowband.bmp",
-                                 "/Icon/WMode-Highband.bmp", "/Icon/UC16a.bmp",
-                                 "/Icon/UC16b.bmp",         "/Icon/UC08_SAT_A.bmp",
-                                 "/Icon/UC08_SAT_B.bmp"};
-bool validMode(int mode) { return mode >= 0 && mode < WorkingModeTotal; }
-bool lowerHalfMode(int mode) { return mode == 1 || mode == 3 || mode == 5; }
-bool upperHalfMode(int mode) { return mode == 2 || mode == 4 || mode == 6; }
+const char* const kPictures[] = {
+    "/Icon/WMode-Broadband.bmp", "/Icon/WMode-Lowband.bmp", "/Icon/WMode-Highband.bmp", "/Icon/UC16a.bmp",
+    "/Icon/UC16b.bmp",           "/Icon/UC08_SAT_A.bmp",    "/Icon/UC08_SAT_B.bmp"};
+bool validMode(int mode)
+{
+    return mode >= 0 && mode < WorkingModeTotal;
+}
+bool lowerHalfMode(int mode)
+{
+    return mode == 1 || mode == 3 || mode == 5;
+}
+bool upperHalfMode(int mode)
+{
+    return mode == 2 || mode == 4 || mode == 6;
+}
 } // namespace
 
 QString BandName(int bandIndex)
@@ -30,8 +40,14 @@ QStringList bandNames()
     return l;
 }
 
-int bandLo(int bandIndex) { return bandIndex < 2 ? LoLow : LoHigh; }
-bool bandIsHorizontal(int bandIndex) { return bandIndex % 2 != 0; }
+int bandLo(int bandIndex)
+{
+    return bandIndex < 2 ? LoLow : LoHigh;
+}
+bool bandIsHorizontal(int bandIndex)
+{
+    return bandIndex % 2 != 0;
+}
 
 QString diseqcName(int index)
 {
@@ -48,8 +64,14 @@ QStringList diseqcNames()
     return l;
 }
 
-QStringList lnbNames() { return {"LNB1", "LNB2", "LNB3", "LNB4"}; }
-QStringList expertLnbNames() { return {"disconnected", "LNB1", "LNB2", "LNB3", "LNB4"}; }
+QStringList lnbNames()
+{
+    return {"LNB1", "LNB2", "LNB3", "LNB4"};
+}
+QStringList expertLnbNames()
+{
+    return {"disconnected", "LNB1", "LNB2", "LNB3", "LNB4"};
+}
 
 QStringList levelTexts()
 {
@@ -67,7 +89,10 @@ QStringList amplifierStepTexts()
     return l;
 }
 
-int workingModeCaptionMessage(int mode) { return validMode(mode) ? 4171 + mode : 0; }
+int workingModeCaptionMessage(int mode)
+{
+    return validMode(mode) ? 4171 + mode : 0;
+}
 
 QString workingModePicture(int mode)
 {

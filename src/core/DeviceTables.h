@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The fixed vocabulary of the converter: bands, LO, DiSEqC commands, level settings, working modes.
-namespace device {
+namespace device
+{
 
 constexpr int InputCount = 4;
 constexpr int ChannelCount = 9;

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-namespace fields {
+namespace fields
+{
 
 QStringList splitFields(const QString& line)
 {

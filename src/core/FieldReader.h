@@ -7,7 +7,8 @@
 // Comma-separated fields as the program's text files write them: a field ends at a comma or at
 // the line end; blanks before a field are skipped; a field that begins with a double quote ends
 // at the next double quote, and the quotes are not part of the value.
-namespace fields {
+namespace fields
+{
 
 QStringList splitFields(const QString& line);
 

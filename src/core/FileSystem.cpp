@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-namespace fs {
+namespace fs
+{
 
 bool FileExists(const QString& path)
 {
@@ -60,7 +61,8 @@ bool copyTree(const QString& from, const QString& to)
     if (!QDir().mkpath(to))
         return false;
     const QDir src(from);
-    for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QFileInfo& fi :
+         src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QString target = to + QLatin1Char('/') + fi.fileName();
         if (fi.isDir() ? !copyTree(fi.filePath(), target) : !QFile::copy(fi.filePath(), target))
             return false;
@@ -71,13 +73,20 @@ bool copyTree(const QString& from, const QString& to)
 int errorNumber(int fileError, bool exists)
 {
     switch (fileError) {
-    case QFileDevice::NoError: return 0;
-    case QFileDevice::OpenError: return exists ? ErrNo::PermissionDenied : ErrNo::PathNotFound;
-    case QFileDevice::PermissionsError: return ErrNo::PermissionDenied;
-    case QFileDevice::ReadError: return ErrNo::InputPastEnd;
-    case QFileDevice::WriteError: return ErrNo::DeviceIo;
-    case QFileDevice::ResourceError: return ErrNo::DiskFull;
-    default: return ErrNo::PathFileAccess;
+    case QFileDevice::NoError:
+        return 0;
+    case QFileDevice::OpenError:
+        return exists ? ErrNo::PermissionDenied : ErrNo::PathNotFound;
+    case QFileDevice::PermissionsError:
+        return ErrNo::PermissionDenied;
+    case QFileDevice::ReadError:
+        return ErrNo::InputPastEnd;
+    case QFileDevice::WriteError:
+        return ErrNo::DeviceIo;
+    case QFileDevice::ResourceError:
+        return ErrNo::DiskFull;
+    default:
+        return ErrNo::PathFileAccess;
     }
 }
 

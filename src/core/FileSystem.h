@@ -8,7 +8,8 @@
 class Session;
 
 // File-system helpers shared by every part of the program.
-namespace fs {
+namespace fs
+{
 
 // True when a listing of `path` (files and folders; '*' and '?' allowed in the last element)
 // yields at least one name. False for an empty path or any error while listing.

@@ -8,14 +8,15 @@
 
 // Every control of the main window whose state the program reads or sets, named as the controls are.
 struct MainFormControls {
-    QString caption; // window caption
-    QString focus;   // name of the control that has the focus, when the program set it
+    QString caption;   // window caption
+    QString focus;     // name of the control that has the focus, when the program set it
     bool busy = false; // the hourglass pointer shows: Add and Remove are at work
 
     // Menus
     QList<MenuItem> mRZrl{MenuItem{QStringLiteral("ZRL640"), true, true, true}}; // raster items
     MenuItem mDevMain{QString(), false, false, true};
-    std::array<MenuItem, 2> mDevKSW{MenuItem{QStringLiteral("KSW410"), true}, MenuItem{QStringLiteral("KSW418")}};
+    std::array<MenuItem, 2> mDevKSW{MenuItem{QStringLiteral("KSW410"), true},
+                                    MenuItem{QStringLiteral("KSW418")}};
     std::array<MenuItem, 3> mLng{MenuItem{QStringLiteral("&Deutsch")}, MenuItem{QStringLiteral("&English")},
                                  MenuItem{QStringLiteral("&Czech"), false, false, false}};
     MenuItem mPrint2;

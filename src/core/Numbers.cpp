@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-namespace numbers {
+namespace numbers
+{
 
 double numberOfText(const QString& text)
 {
@@ -58,7 +59,10 @@ double numberWithoutCommas(const QString& text)
     return numberOfText(t);
 }
 
-long long roundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
+long long roundHalfEven(double value)
+{
+    return static_cast<long long>(std::nearbyint(value));
+}
 
 int NormaliseToIf(double f)
 {

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Reading numbers out of texts, the way every file and field of the program does it.
-namespace numbers {
+namespace numbers
+{
 
 // The number of a text: blanks, tabs and line feeds are skipped wherever they stand; then an
 // optional sign, digits, an optional decimal point with digits and an optional exponent are read

@@ -12,13 +12,13 @@ struct LnbInput {
 
 // The in-memory assignment of one output channel (numbered 1..9).
 struct OutputChannel {
-    uint8_t lnb = 0;            // input number 1..4, 0 = nothing assigned
-    int16_t ifFrequency = 0;    // IF in MHz
-    int16_t satFrequency = 0;   // downlink in MHz
+    uint8_t lnb = 0;          // input number 1..4, 0 = nothing assigned
+    int16_t ifFrequency = 0;  // IF in MHz
+    int16_t satFrequency = 0; // downlink in MHz
     int16_t satelliteIndex = 0;
     int16_t bandIndex = 0;
     int16_t diseqcIndex = 0;
-    int16_t kind = 0;           // 7 ordinary channel, 6 user band, 0 not set
+    int16_t kind = 0; // 7 ordinary channel, 6 user band, 0 not set
 
     bool isEmpty() const
     {
@@ -33,7 +33,7 @@ struct RasterChannel {
     QString frequencyText; // as written in the raster file, e.g. "10964MHz"
     int channelNumber = 0; // output channel / store record served by this position
     int spareNumber = 0;
-    int16_t kind = 0;      // 7 ordinary channel, 6 user band
+    int16_t kind = 0; // 7 ordinary channel, 6 user band
 };
 
 // Recommended levels of one output channel, from HW.cfg.

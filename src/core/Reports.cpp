@@ -4,19 +4,28 @@
 #include "core/MessageCatalogue.h"
 #include "core/Session.h"
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 const QString CrLf = QStringLiteral("\r\n");
 }
 
-QString applicationTitle() { return device::ApplicationTitle; }
+QString applicationTitle()
+{
+    return device::ApplicationTitle;
+}
 
-QString windowCaption(const Session& session) { return session.form.caption; }
+QString windowCaption(const Session& session)
+{
+    return session.form.caption;
+}
 
 void ShowInformation(Session& session, const QString& text, const QString& title)
 {
-    session.prompter->show(MessageBoxRequest{title, text, BoxIcon::Information, BoxButtons::Ok, BoxAnswer::Ok});
+    session.prompter->show(
+        MessageBoxRequest{title, text, BoxIcon::Information, BoxButtons::Ok, BoxAnswer::Ok});
 }
 
 BoxAnswer AskQuestion(Session& session, const QString& text, const QString& title, BoxIcon icon,
@@ -50,8 +59,8 @@ void ShowFileError(Session& session, const AppError& error, int cancelMessage)
     box.buttons = BoxButtons::Ok;
     if (error.number >= 1001 && error.number <= 9999) {
         box.icon = BoxIcon::Critical;
-        box.text = QStringLiteral("System Error:  ") + QString::number(error.number) + errorIn + error.source +
-                   CrLf + error.description;
+        box.text = QStringLiteral("System Error:  ") + QString::number(error.number) + errorIn +
+                   error.source + CrLf + error.description;
     } else {
         box.icon = BoxIcon::Information;
         box.text = QString::number(error.number) + errorIn + error.source + CrLf + error.description + CrLf +

@@ -8,7 +8,8 @@
 class Session;
 
 // The standard ways the program presents a message or an unexpected error.
-namespace reports {
+namespace reports
+{
 
 // Title of most boxes: the application title "KSW410_Duvizivire".
 QString applicationTitle();

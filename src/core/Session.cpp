@@ -15,7 +15,10 @@ QString Session::appPath(const QString& relative) const
     return appDir + QLatin1Char('/') + relative;
 }
 
-QString Session::tempPath(const QString& name) const { return tempDir + name; }
+QString Session::tempPath(const QString& name) const
+{
+    return tempDir + name;
+}
 
 HardwareDefaultRow Session::hardwareRow(int channelNumber) const
 {

@@ -6,7 +6,6 @@
 namespace datafile
 {
 
-
 int ThermometerCode(int n)
 {
     return n <= 0 ? 0 : static_cast<int>((1LL << n) - 1);

@@ -2,7 +2,8 @@
 
 #include "core/Session.h"
 
-namespace expert {
+namespace expert
+{
 
 void GotoRecordSet(Session& s, int n)
 {

@@ -17,9 +17,11 @@
 
 #include <algorithm>
 
-namespace channellist {
+namespace channellist
+{
 
-namespace {
+namespace
+{
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString Tab = QStringLiteral("\t");
@@ -50,7 +52,8 @@ QString headerText(Session& s)
 {
     const QString dashes(77, QLatin1Char('-'));
     return GetMessageText(s, 3111) + s.FileInformation + CrLf + GetMessageText(s, 3113) +
-           raster::CurrentRasterName(s) + CrLf + dashes + CrLf + GetMessageText(s, 3110) + CrLf + dashes + CrLf + CrLf;
+           raster::CurrentRasterName(s) + CrLf + dashes + CrLf + GetMessageText(s, 3110) + CrLf + dashes +
+           CrLf + CrLf;
 }
 
 QString entryText(Session& s, int p)
@@ -95,8 +98,9 @@ Writer::Writer(Session& s) : m_s(s)
 AppError Writer::writeEntry(int p)
 {
     if (m_s.raster.at(p).channelNumber > store::RecordCount) {
-        return AppError{2029, QStringLiteral("frmMain: function WriteRtfLine"),
-                        QStringLiteral("Input settings has been changed.\r\nUsed Transponders will be deleted.")};
+        return AppError{
+            2029, QStringLiteral("frmMain: function WriteRtfLine"),
+            QStringLiteral("Input settings has been changed.\r\nUsed Transponders will be deleted.")};
     }
     m_text += entryText(m_s, p) + CrLf;
     QCoreApplication::processEvents();
@@ -179,8 +183,9 @@ QString LookUpTransponder(Session& s, const QString& digits, const QString& sate
         }
         return result;
     }
-    reports::ShowInformation(s, QStringLiteral("Frequency ") + digits + QStringLiteral(" MHz not found - retry!"),
-                             reports::windowCaption(s));
+    reports::ShowInformation(
+        s, QStringLiteral("Frequency ") + digits + QStringLiteral(" MHz not found - retry!"),
+        reports::windowCaption(s));
     s.form.cbxInFreq.visible = false;
     s.form.txtInFreq.visible = true;
     s.form.txtInFreq.enabled = true;
@@ -241,7 +246,8 @@ void Rtb_Click(Session& s)
     SelectEntryAtCaret(s);
     const TextControl& rtb = s.form.Rtb;
     const int last = s.form.cbxUCh.count() - 1;
-    const int p = std::clamp(positionOfSelection(rtb.text.mid(rtb.selStart, rtb.selLength)), 0, std::max(0, last));
+    const int p =
+        std::clamp(positionOfSelection(rtb.text.mid(rtb.selStart, rtb.selLength)), 0, std::max(0, last));
     standard::selectOutputChannel(s, p);
 }
 
@@ -258,7 +264,8 @@ void Tmr_Timer(Session& s, bool droppedDown, const QString& highlighted)
     // next ticks while the box is open.
     s.form.programPopupKey = highlighted;
     const int input = s.form.cbxLnbSel.index;
-    const QString satellite = input >= 0 && input < device::InputCount ? s.form.cbxSat[input].text() : QString();
+    const QString satellite =
+        input >= 0 && input < device::InputCount ? s.form.cbxSat[input].text() : QString();
     QString text = LookUpTransponder(s, highlighted, satellite);
     const int firstBreak = static_cast<int>(text.indexOf(CrLf));
     text = firstBreak >= 0 ? text.mid(firstBreak + 2) : QString();
@@ -266,7 +273,10 @@ void Tmr_Timer(Session& s, bool droppedDown, const QString& highlighted)
     s.form.txtPrgInf.text = text;
 }
 
-int helpTopic(const Session& s) { return 124 + 100 * s.language; }
+int helpTopic(const Session& s)
+{
+    return 124 + 100 * s.language;
+}
 
 int positionOfSelection(const QString& selectedText)
 {

@@ -9,7 +9,8 @@ class Session;
 
 // The channel list: the textual view of the whole plan, written to <TEMP>tmpstream.txt and shown
 // read-only in the channel list box.
-namespace channellist {
+namespace channellist
+{
 
 // Writes the list entry by entry; finish() writes the temporary file and loads it into the box.
 class Writer

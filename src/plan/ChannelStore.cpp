@@ -10,11 +10,16 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-namespace store {
+namespace store
+{
 
-namespace {
+namespace
+{
 
-bool validNumber(int n) { return n >= 1 && n <= RecordCount; }
+bool validNumber(int n)
+{
+    return n >= 1 && n <= RecordCount;
+}
 
 void recordNotAvailable(Session& session)
 {
@@ -26,11 +31,17 @@ template <class T> void put(QByteArray& out, int offset, T value)
     qToLittleEndian<T>(value, out.data() + offset);
 }
 
-template <class T> T get(const QByteArray& in, int offset) { return qFromLittleEndian<T>(in.constData() + offset); }
+template <class T> T get(const QByteArray& in, int offset)
+{
+    return qFromLittleEndian<T>(in.constData() + offset);
+}
 
 } // namespace
 
-QString storePath(const Session& session) { return session.appPath(QStringLiteral("Data/PrjData.txt")); }
+QString storePath(const Session& session)
+{
+    return session.appPath(QStringLiteral("Data/PrjData.txt"));
+}
 
 QByteArray encodeRecord(const ChannelRecord& r)
 {

@@ -10,7 +10,8 @@ class Session;
 
 // The channel plan store <App>/Data/PrjData.txt: nine 28-byte records, one per output channel,
 // little-endian, no padding. Every operation opens the file, does its work and closes it again.
-namespace store {
+namespace store
+{
 
 constexpr int RecordCount = 9;
 constexpr int FileSize = RecordCount * ChannelRecord::Size;

@@ -7,4 +7,7 @@ double SystemClock::secondsSinceMidnight() const
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
-QDate SystemClock::today() const { return QDate::currentDate(); }
+QDate SystemClock::today() const
+{
+    return QDate::currentDate();
+}

@@ -8,9 +8,9 @@ struct FileDialogRequest {
     enum class Mode { Open, Save };
     Mode mode = Mode::Open;
     QString title;
-    QString filter;     // Qt filter text, e.g. "HEX-Files (*.hex);;All Files (*.*)"
-    QString folder;     // initial folder; empty = current directory
-    QString fileName;   // proposed file name
+    QString filter;   // Qt filter text, e.g. "HEX-Files (*.hex);;All Files (*.*)"
+    QString folder;   // initial folder; empty = current directory
+    QString fileName; // proposed file name
     QString defaultSuffix;
 };
 

@@ -17,9 +17,12 @@ BoxAnswer NonInteractivePrompter::show(const MessageBoxRequest& box)
         return m_policy(box);
     switch (box.buttons) {
     case BoxButtons::YesNo:
-    case BoxButtons::YesNoCancel: return BoxAnswer::Yes;
-    case BoxButtons::RetryCancel: return BoxAnswer::Cancel;
-    default: return BoxAnswer::Ok;
+    case BoxButtons::YesNoCancel:
+        return BoxAnswer::Yes;
+    case BoxButtons::RetryCancel:
+        return BoxAnswer::Cancel;
+    default:
+        return BoxAnswer::Ok;
     }
 }
 

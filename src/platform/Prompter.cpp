@@ -3,11 +3,16 @@
 QString boxName(BoxIcon icon)
 {
     switch (icon) {
-    case BoxIcon::None: return QStringLiteral("none");
-    case BoxIcon::Information: return QStringLiteral("information");
-    case BoxIcon::Question: return QStringLiteral("question");
-    case BoxIcon::Exclamation: return QStringLiteral("exclamation");
-    case BoxIcon::Critical: return QStringLiteral("critical");
+    case BoxIcon::None:
+        return QStringLiteral("none");
+    case BoxIcon::Information:
+        return QStringLiteral("information");
+    case BoxIcon::Question:
+        return QStringLiteral("question");
+    case BoxIcon::Exclamation:
+        return QStringLiteral("exclamation");
+    case BoxIcon::Critical:
+        return QStringLiteral("critical");
     }
     return {};
 }
@@ -15,11 +20,16 @@ QString boxName(BoxIcon icon)
 QString boxName(BoxButtons buttons)
 {
     switch (buttons) {
-    case BoxButtons::Ok: return QStringLiteral("OK");
-    case BoxButtons::OkCancel: return QStringLiteral("OK/Cancel");
-    case BoxButtons::YesNo: return QStringLiteral("Yes/No");
-    case BoxButtons::YesNoCancel: return QStringLiteral("Yes/No/Cancel");
-    case BoxButtons::RetryCancel: return QStringLiteral("Retry/Cancel");
+    case BoxButtons::Ok:
+        return QStringLiteral("OK");
+    case BoxButtons::OkCancel:
+        return QStringLiteral("OK/Cancel");
+    case BoxButtons::YesNo:
+        return QStringLiteral("Yes/No");
+    case BoxButtons::YesNoCancel:
+        return QStringLiteral("Yes/No/Cancel");
+    case BoxButtons::RetryCancel:
+        return QStringLiteral("Retry/Cancel");
     }
     return {};
 }
@@ -27,11 +37,16 @@ QString boxName(BoxButtons buttons)
 QString boxName(BoxAnswer answer)
 {
     switch (answer) {
-    case BoxAnswer::Ok: return QStringLiteral("OK");
-    case BoxAnswer::Cancel: return QStringLiteral("Cancel");
-    case BoxAnswer::Yes: return QStringLiteral("Yes");
-    case BoxAnswer::No: return QStringLiteral("No");
-    case BoxAnswer::Retry: return QStringLiteral("Retry");
+    case BoxAnswer::Ok:
+        return QStringLiteral("OK");
+    case BoxAnswer::Cancel:
+        return QStringLiteral("Cancel");
+    case BoxAnswer::Yes:
+        return QStringLiteral("Yes");
+    case BoxAnswer::No:
+        return QStringLiteral("No");
+    case BoxAnswer::Retry:
+        return QStringLiteral("Retry");
     }
     return {};
 }

@@ -19,7 +19,6 @@ inline const QString SectionExpert = QStringLiteral("EXPERT");
 
 inline const QString ConfigNameValue = QStringLiteral("KSW410 CONFIG");
 
-
 // Source of the program's own failures.
 inline const QString ErrorSource = QStringLiteral("Main Form");
 

@@ -4,7 +4,8 @@
 
 #include <limits>
 
-namespace rasterfile {
+namespace rasterfile
+{
 
 ReadResult parse(const QByteArray& bytes)
 {
@@ -13,22 +14,25 @@ ReadResult parse(const QByteArray& bytes)
     for (int p = 0; p < 9 && p < lines.size(); ++p) {
         const QStringList f = fields::splitFields(lines.at(p));
         qint64 channel = 0, spare = 0, kind = 0;
-        if (f.size() < 4 || !fields::toInteger(f.at(1), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &channel) ||
-            !fields::toInteger(f.at(2), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &spare) ||
+        if (f.size() < 4 ||
+            !fields::toInteger(f.at(1), std::numeric_limits<qint32>::min(),
+                               std::numeric_limits<qint32>::max(), &channel) ||
+            !fields::toInteger(f.at(2), std::numeric_limits<qint32>::min(),
+                               std::numeric_limits<qint32>::max(), &spare) ||
             !fields::toInteger(f.at(3), -32768, 32767, &kind)) {
             result.failed = true;
             return result;
         }
-        result.positions.append(
-            RasterChannel{f.at(0), static_cast<int>(channel), static_cast<int>(spare), static_cast<int16_t>(kind)});
+        result.positions.append(RasterChannel{f.at(0), static_cast<int>(channel), static_cast<int>(spare),
+                                              static_cast<int16_t>(kind)});
     }
     return result;
 }
 
 QByteArray formatLine(const RasterChannel& position)
 {
-    return "\"" + position.frequencyText.toLatin1() + "\"," + QByteArray::number(position.channelNumber) + "," +
-           QByteArray::number(position.spareNumber) + "," + QByteArray::number(position.kind);
+    return "\"" + position.frequencyText.toLatin1() + "\"," + QByteArray::number(position.channelNumber) +
+           "," + QByteArray::number(position.spareNumber) + "," + QByteArray::number(position.kind);
 }
 
 } // namespace rasterfile

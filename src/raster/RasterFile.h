@@ -9,7 +9,8 @@
 // A raster file <App>/<name>.map: one line per raster position, four comma-separated fields:
 // the output frequency text, the channel number, a spare number and the kind (6 user band,
 // 7 ordinary channel). Only the first nine lines count.
-namespace rasterfile {
+namespace rasterfile
+{
 
 struct ReadResult {
     QList<RasterChannel> positions; // the positions read, in order, at most nine

@@ -15,9 +15,11 @@
 
 #include <QFile>
 
-namespace raster {
+namespace raster
+{
 
-namespace {
+namespace
+{
 const QString kMapSuffix = QStringLiteral(".map");
 }
 
@@ -61,7 +63,8 @@ void LoadRaster(Session& s, int k)
         throw ProgramEnd{1};
     }
     if (!fs::FileExists(store::storePath(s))) {
-        reports::ShowCritical(s, QStringLiteral("Expert-Database not found.\r\nProgramm will be terminated."));
+        reports::ShowCritical(s,
+                              QStringLiteral("Expert-Database not found.\r\nProgramm will be terminated."));
         throw ProgramEnd{1};
     }
     for (RasterChannel& pos : s.raster) {
@@ -171,8 +174,8 @@ QString channelLabel(const Session& s, int p)
     const RasterChannel& pos = s.raster.at(p);
     QString f = pos.frequencyText;
     f.remove(QLatin1Char(','));
-    return (pos.kind == device::KindUserBand ? QStringLiteral("UB ") : QStringLiteral("Ch ")) + QString::number(p + 1) +
-           QStringLiteral(" ( ") + f + QStringLiteral(" )");
+    return (pos.kind == device::KindUserBand ? QStringLiteral("UB ") : QStringLiteral("Ch ")) +
+           QString::number(p + 1) + QStringLiteral(" ( ") + f + QStringLiteral(" )");
 }
 
 } // namespace raster

@@ -6,7 +6,8 @@ class Session;
 struct RasterChannel;
 
 // The raster menu and the selected frequency raster.
-namespace raster {
+namespace raster
+{
 
 // Builds the raster menu items from <App>/*.map (listing order) and finds the start-up raster.
 void BuildRasterMenu(Session& session);

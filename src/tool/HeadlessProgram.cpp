@@ -6,12 +6,12 @@
 
 #include <QDate>
 
-namespace tool {
+namespace tool
+{
 
 HeadlessProgram::HeadlessProgram(const Options& options, QTextStream& err)
-    : m_options(options), m_err(err),
-      m_prompter([this](const QString& line) { m_err << line << Qt::endl; },
-                 [this](const MessageBoxRequest& box) { return answer(box); })
+    : m_options(options), m_err(err), m_prompter([this](const QString& line) { m_err << line << Qt::endl; },
+                                                 [this](const MessageBoxRequest& box) { return answer(box); })
 {
     if (options.listNumber)
         m_clock = std::make_unique<FixedClock>(double(*options.listNumber), QDate::currentDate());

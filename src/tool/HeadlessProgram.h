@@ -10,7 +10,8 @@
 #include <memory>
 #include <optional>
 
-namespace tool {
+namespace tool
+{
 
 // The program without a window, as a user finds it when they can first click: start-up and the
 // first-show set-up on a private copy of an installation folder (a program running on the same

@@ -256,14 +256,16 @@ QList<Command> commands()
          runDiff},
         {QStringLiteral("build"), QStringLiteral("write the device data file of a project"),
          QStringLiteral(
-             "Usage: ksw410-tool build PROJECT -o OUT.hex [--app DIR] [--list-number N] [--recommended-levels]\n\n"
+             "Usage: ksw410-tool build PROJECT -o OUT.hex [--app DIR] [--list-number N] "
+             "[--recommended-levels]\n\n"
              "Starts the program without a window on the installation data of DIR (default: the folder\n"
              "of ksw410-tool), loads PROJECT as Load Project does and writes the device data file OUT.hex\n"
              "as Save Hex-File does. The installation folder is read, never written.\n"
              "Every message the program shows goes to standard error as one line \"title: text\".\n"
              "Questions are answered OK/Yes, except \"Hardware settings stored in file are different\",\n"
              "answered Yes (take the recommended levels of HW.cfg) only with --recommended-levels.\n\n"
-             "  --list-number N  the list number written into the file (0 to 4095); default: from the clock\n\n"
+             "  --list-number N  the list number written into the file (0 to 4095); default: from the "
+             "clock\n\n"
              "Exit status: 0 written, 1 the program reported an error, 2 wrong use.\n"),
          runBuild},
         {QStringLiteral("project"), QStringLiteral("make a project of a device data file"),
@@ -279,9 +281,10 @@ QList<Command> commands()
 
 QString overview()
 {
-    QString text = QStringLiteral("Usage: ksw410-tool COMMAND [ARGUMENTS]\n\n"
-                                  "Companion of the KSW410 configuration program for device data files and projects.\n\n"
-                                  "Commands:\n");
+    QString text =
+        QStringLiteral("Usage: ksw410-tool COMMAND [ARGUMENTS]\n\n"
+                       "Companion of the KSW410 configuration program for device data files and projects.\n\n"
+                       "Commands:\n");
     for (const Command& c : commands())
         text += QStringLiteral("  ") + c.name.leftJustified(8) + c.summary + QLatin1Char('\n');
     text += QStringLiteral("\nksw410-tool COMMAND --help shows the help of a command.\n");

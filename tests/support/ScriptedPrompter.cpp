@@ -2,9 +2,18 @@
 
 #include <QTest>
 
-char* toString(BoxIcon icon) { return qstrdup(::boxName(icon).toUtf8().constData()); }
-char* toString(BoxButtons buttons) { return qstrdup(::boxName(buttons).toUtf8().constData()); }
-char* toString(BoxAnswer answer) { return qstrdup(::boxName(answer).toUtf8().constData()); }
+char* toString(BoxIcon icon)
+{
+    return qstrdup(::boxName(icon).toUtf8().constData());
+}
+char* toString(BoxButtons buttons)
+{
+    return qstrdup(::boxName(buttons).toUtf8().constData());
+}
+char* toString(BoxAnswer answer)
+{
+    return qstrdup(::boxName(answer).toUtf8().constData());
+}
 
 void ScriptedPrompter::expect(BoxAnswer answer, const QString& textContains)
 {
@@ -21,8 +30,8 @@ BoxAnswer ScriptedPrompter::show(const MessageBoxRequest& box)
     }
     const Expectation e = m_queue.takeFirst();
     if (!e.textContains.isEmpty() && !box.text.contains(e.textContains)) {
-        const QByteArray msg = "Message box text \"" + box.text.toUtf8() + "\" lacks \"" +
-                               e.textContains.toUtf8() + "\"";
+        const QByteArray msg =
+            "Message box text \"" + box.text.toUtf8() + "\" lacks \"" + e.textContains.toUtf8() + "\"";
         QTest::qFail(msg.constData(), __FILE__, __LINE__);
     }
     return e.answer;

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString testDataPath(const QString& name) { return QStringLiteral(KSW_TEST_DATA) + '/' + name; }
+QString testDataPath(const QString& name)
+{
+    return QStringLiteral(KSW_TEST_DATA) + '/' + name;
+}
 
 TestApp::TestApp(Data data)
 {

@@ -8,10 +8,10 @@
 #include "app/ui/ContextHelp.h"
 #include "app/ui/StandardPage.h"
 
-#include <QGroupBox>
-#include <QPushButton>
 #include "plan/StandardPage.h"
 #include "plan/ui/ChannelListView.h"
+#include <QGroupBox>
+#include <QPushButton>
 
 #include "app/MainForm.h"
 #include "app/ui/Captions.h"
@@ -64,9 +64,11 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     bindFrame();
     m_standard->bind(m_binder, m_form);
     m_expert->bind(m_binder, m_form);
-    m_channelList = new ChannelListView(m_session, m_binder, m_standard->Rtb, m_standard->cbxInFreq, m_txtPrgInf, this);
+    m_channelList =
+        new ChannelListView(m_session, m_binder, m_standard->Rtb, m_standard->cbxInFreq, m_txtPrgInf, this);
     m_contextHelp = new ContextHelp(
-        m_session, [this](int topic) { react([this, topic] { shell::ShowHelpTopic(m_session, topic); }); }, this);
+        m_session, [this](int topic) { react([this, topic] { shell::ShowHelpTopic(m_session, topic); }); },
+        this);
     m_contextHelp->watch(m_standard->frSettings, standard::frSettingsHelpTopic);
     m_contextHelp->watch(m_standard->cmdCreate, standard::cmdCreateHelpTopic);
     syncFromSession();
@@ -360,7 +362,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-namespace {
+namespace
+{
 bool s_quitWhenShown = false;
 }
 

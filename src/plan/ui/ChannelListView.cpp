@@ -60,9 +60,8 @@ void ChannelListView::buildMenu()
     add("mRMRtbSvRtf", 4050)->setEnabled(false);
     add("mRMRtbPrint", 4051)->setEnabled(false);
     m_menu->addSeparator();
-    connect(add("mRMRtbHelp", 4053), &QAction::triggered, this, [this] {
-        m_binder.forward([this] { shell::ShowHelpTopic(m_s, channellist::helpTopic(m_s)); });
-    });
+    connect(add("mRMRtbHelp", 4053), &QAction::triggered, this,
+            [this] { m_binder.forward([this] { shell::ShowHelpTopic(m_s, channellist::helpTopic(m_s)); }); });
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         const QList<QAction*> actions = m_menu->actions();
         const int numbers[] = {4052, 0, 4049, 4048, 0, 4050, 4051, 0, 4053};
@@ -120,7 +119,8 @@ bool ChannelListView::eventFilter(QObject* watched, QEvent* event)
             (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)))
             return true;
         // Typed characters are discarded.
-        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier))
+        if (!key->text().isEmpty() && key->text().at(0).isPrint() &&
+            !(key->modifiers() & Qt::ControlModifier))
             return true;
         return false;
     }
@@ -141,7 +141,8 @@ void ChannelListView::placeProgramInfo()
 {
     const QPoint topRight = m_inFreq->mapTo(m_window, QPoint(m_inFreq->width(), 0));
     const int gap = twips::toPixels(100);
-    m_prgInf->setGeometry(topRight.x() + gap, topRight.y() + gap, twips::toPixels(3000), twips::toPixels(2000));
+    m_prgInf->setGeometry(topRight.x() + gap, topRight.y() + gap, twips::toPixels(3000),
+                          twips::toPixels(2000));
     m_prgInf->raise();
 }
 
@@ -149,8 +150,9 @@ void ChannelListView::tick()
 {
     QAbstractItemView* view = m_inFreq->view();
     const bool dropped = view && view->isVisible();
-    const QString highlighted =
-        dropped && view->currentIndex().isValid() ? view->currentIndex().data().toString() : m_inFreq->currentText();
+    const QString highlighted = dropped && view->currentIndex().isValid()
+                                    ? view->currentIndex().data().toString()
+                                    : m_inFreq->currentText();
     const bool frequencyListShown = m_s.form.cbxInFreq.visible;
     try {
         channellist::Tmr_Timer(m_s, dropped, highlighted);

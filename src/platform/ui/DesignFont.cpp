@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 #include <QHash>
 
-namespace {
+namespace
+{
 
 // Looking a family up in the font database is slow and the window asks for the same few families
 // many times: each answer is kept.
