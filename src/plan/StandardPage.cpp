@@ -137,6 +137,21 @@ int channelNumberOf(const Session& s, int p)
     return std::clamp(p + 1, 1, device::ChannelCount);
 }
 
+// Writes the changed channel of position p through to the store. When the store cannot take it,
+// the channel and the file information are put back, so that memory, store and list agree, and
+// the failure is reported.
+bool storeOrTakeBack(Session& s, int p, const OutputChannel& before, const QString& informationBefore)
+{
+    const AppError err = StoreChannel(s, p);
+    if (!err)
+        return true;
+    outputChannelOf(s, p) = before;
+    s.FileInformation = informationBefore;
+    s.form.busy = false;
+    reports::ShowSystemError(s, err);
+    return false;
+}
+
 void addSelected(Session& s)
 {
     MainFormControls& f = s.form;
@@ -189,15 +204,8 @@ void addSelected(Session& s)
     c.bandIndex = static_cast<int16_t>(f.cbxSatBd[lnb].index);
     c.diseqcIndex = static_cast<int16_t>(f.cbxDiseqc[lnb].index);
     c.kind = s.raster[p].kind;
-    const AppError err = StoreChannel(s, p);
-    if (err) {
-        // The store could not take the channel: keep memory and store in step.
-        c = before;
-        s.FileInformation = informationBefore;
-        f.busy = false;
-        reports::ShowSystemError(s, err);
+    if (!storeOrTakeBack(s, p, before, informationBefore))
         return;
-    }
     channellist::RebuildChannelList(s);
     placeCaret(s, p, p + 2);
 
@@ -314,15 +322,8 @@ void cmdRemove_Click(Session& s)
     OutputChannel& c = outputChannelOf(s, p);
     const OutputChannel before = c;
     c = OutputChannel{};
-    const AppError err = StoreChannel(s, p);
-    if (err) {
-        // The store could not take the change: keep memory and store in step.
-        c = before;
-        s.FileInformation = informationBefore;
-        f.busy = false;
-        reports::ShowSystemError(s, err);
+    if (!storeOrTakeBack(s, p, before, informationBefore))
         return;
-    }
     channellist::RebuildChannelList(s);
     placeCaret(s, p, p + 1);
     f.busy = false;
