@@ -1,9 +1,9 @@
 #include "app/MainForm.h"
-#include "app/ui/ContextHelp.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/StandardPage.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
+#include "plan/ui/StandardView.h"
+#include "platform/ui/ContextHelp.h"
 #include "support/TestApp.h"
 #include "support/TestWindow.h"
 
@@ -40,7 +40,7 @@ private slots:
         form.Form_Load();
         TestWindow window(s, form);
         window.react([&] { form.Form_Activate(); });
-        StandardPage* page = window.standardPage();
+        StandardView* page = window.standardView();
 
         pick(page->cbxUCh, page->cbxUCh->itemText(0)); // selecting a channel selects its input
         pick(page->cbxSat[1], "Astra 19.2E");
@@ -71,13 +71,13 @@ private slots:
         form.Form_Load();
         TestWindow window(s, form);
         ContextHelp* help = window.contextHelp();
-        QTest::mousePress(window.standardPage()->frSettings, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mousePress(window.standardView()->frSettings, Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(help->topic(), 230);
         help->menu()->hide();
-        QTest::mousePress(window.standardPage()->cmdCreate, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mousePress(window.standardView()->cmdCreate, Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(help->topic(), 222);
         help->menu()->actions().first()->trigger();
-        QCOMPARE(s.lastHelpTopic, 222);
+        QCOMPARE(recordedHelp(s).calls, QList<int>{222});
         help->menu()->hide();
     }
 };

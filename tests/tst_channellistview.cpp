@@ -1,11 +1,11 @@
 #include "app/MainForm.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/StandardPage.h"
 #include "core/Session.h"
 #include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
 #include "plan/StandardPage.h"
 #include "plan/ui/ChannelListView.h"
+#include "plan/ui/StandardView.h"
 #include "support/TestApp.h"
 #include "support/TestWindow.h"
 
@@ -32,7 +32,7 @@ struct Fixture {
         window = std::make_unique<TestWindow>(s, form);
         window->react([this] { channellist::RebuildChannelList(s); });
     }
-    QPlainTextEdit* rtb() { return window->standardPage()->Rtb; }
+    QPlainTextEdit* rtb() { return window->standardView()->Rtb; }
     QPoint pointAt(const QString& text)
     {
         QTextCursor c = rtb()->textCursor();
@@ -112,7 +112,7 @@ private slots:
                                      "mRMRtbPrint", "-", "mRMRtbHelp"}));
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("Refresh"));
         menu->findChild<QAction*>("mRMRtbHelp")->trigger();
-        QCOMPARE(f.s.lastHelpTopic, 224);
+        QCOMPARE(recordedHelp(f.s).calls, QList<int>{224});
 
         f.s.form.Rtb.selStart = static_cast<int>(f.s.form.Rtb.text.indexOf("Ch2 ("));
         f.s.form.Rtb.selLength = 0;
@@ -133,7 +133,7 @@ private slots:
             standard::selectInput(f.s, 1);
             standard::selectBand(f.s, 1, 2); // Vertical High: 11778
         });
-        QComboBox* list = f.window->standardPage()->cbxInFreq;
+        QComboBox* list = f.window->standardView()->cbxInFreq;
         QVERIFY(list->isVisible());
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());

@@ -1,8 +1,8 @@
 #include "app/MainForm.h"
-#include "app/ui/ExpertPage.h"
 #include "app/ui/MainLayout.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/StandardPage.h"
+#include "expert/ui/ExpertView.h"
+#include "plan/ui/StandardView.h"
 #include "platform/ui/Twips.h"
 #include "support/TestApp.h"
 #include "support/TestWindow.h"
@@ -130,14 +130,14 @@ private slots:
         QCOMPARE_NEAR(p.picCfg.height, p.cbxDiseqc[0].top - p.cbxCfg.top, Pixel);
         QCOMPARE_NEAR(p.vscrCfg.left, p.picCfg.right() - p.pictureBorder + 100, Pixel);
         QVERIFY(p.vscrCfg.right() <= page);
-        QVERIFY(!f.window->standardPage()->picCfg->pixmap().isNull());
+        QVERIFY(!f.window->standardView()->picCfg->pixmap().isNull());
 
         // The page boxes begin below the tabs, which stay clickable.
         QTabBar* tabs = f.window->tabStrip()->tabBar();
         const QPoint expertTab = tabs->tabRect(1).center();
         QWidget* client = f.window->centralWidget();
         QCOMPARE(client->childAt(tabs->mapTo(client, expertTab)), tabs);
-        QVERIFY(tabs->mapTo(client, QPoint(0, tabs->height())).y() <= f.window->standardPage()->y());
+        QVERIFY(tabs->mapTo(client, QPoint(0, tabs->height())).y() <= f.window->standardView()->y());
     }
 
     void minimisingOnlyHidesTheInputAgcAndSizesTheModePicture()
@@ -145,8 +145,8 @@ private slots:
         Fixture f;
         f.resizeTo(15000, 10500);
         const MainLayout::Places laidOut = f.places();
-        StandardPage* page = f.window->standardPage();
-        ExpertPage* expert = f.window->expertPage();
+        StandardView* page = f.window->standardView();
+        ExpertView* expert = f.window->expertView();
 
         f.window->showMinimized();
         QVERIFY(f.window->isMinimized());

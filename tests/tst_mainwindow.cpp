@@ -1,8 +1,8 @@
 #include "app/MainForm.h"
-#include "app/ui/ExpertPage.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/StandardPage.h"
 #include "core/AppError.h"
+#include "expert/ui/ExpertView.h"
+#include "plan/ui/StandardView.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Twips.h"
 #include "support/TestApp.h"
@@ -171,8 +171,8 @@ private slots:
     {
         Fixture f;
         f.window.show();
-        QWidget* std = f.window.standardPage();
-        QWidget* exp = f.window.expertPage();
+        QWidget* std = f.window.standardView();
+        QWidget* exp = f.window.expertView();
         QTabWidget* tabs = f.window.tabStrip();
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QString("Standard"));
@@ -209,14 +209,14 @@ private slots:
         Fixture f;
         QCOMPARE(colourFromBgr(0x00FA7D15), QColor(21, 125, 250));
         QCOMPARE(f.window.centralWidget()->palette().color(QPalette::Window), QColor(21, 125, 250));
-        QVERIFY(f.window.standardPage()->palette().color(QPalette::Window) != QColor(21, 125, 250));
+        QVERIFY(f.window.standardView()->palette().color(QPalette::Window) != QColor(21, 125, 250));
         QCOMPARE(f.window.findChild<QWidget*>("frSettings")->palette().color(QPalette::Window),
                  QColor(21, 125, 250));
         QCOMPARE(f.window.findChild<QWidget*>("lblInFreq")->palette().color(QPalette::WindowText),
                  QColor(Qt::white));
         QCOMPARE(f.window.size(), twips::size(11895, 8625));
 
-        QPlainTextEdit* rtb = f.window.standardPage()->Rtb;
+        QPlainTextEdit* rtb = f.window.standardView()->Rtb;
         QCOMPARE(rtb->font().pointSizeF(), 8.25);
         QVERIFY(rtb->isReadOnly());
         f.s.form.Rtb.text = "File information:  \r\nCh1: --\r\n";
@@ -240,7 +240,7 @@ private slots:
         form.cbxExpPol.index = 0;
         f.window.syncFromSession();
 
-        StandardPage* page = f.window.standardPage();
+        StandardView* page = f.window.standardView();
         QCOMPARE(page->cbxSat[1]->count(), 3);
         QTest::keyClick(page->cbxSat[1], Qt::Key_Down);
         QCOMPARE(form.cbxSat[1].index, 1);
@@ -251,7 +251,7 @@ private slots:
         page->vscrCfg->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(form.vscrCfg.value, 1);
 
-        ExpertPage* expert = f.window.expertPage();
+        ExpertView* expert = f.window.expertView();
         expert->ckExpTPen->click();
         QVERIFY(form.ckExpTPen.checked);
         form.optF[0].checked = true;

@@ -47,7 +47,7 @@ struct Started {
     void typeAndEnter(const QString& text)
     {
         f().txtInFreq.text = text;
-        form->txtInFreq_Enter();
+        standard::txtInFreq_Enter(s());
     }
     // Puts channel n on an input without the page, with its store record written through.
     void assign(int n, const OutputChannel& c)
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(run.f().cbxInFreq.items, QStringList({"11778", "12188"}));
         QCOMPARE(run.f().cbxInFreq.index, 0);
 
-        run.form->cmdAdd_Click();
+        standard::cmdAdd_Click(run.s());
 
         QCOMPARE(run.s().channel(1), (OutputChannel{2, 1178, 11778, highSat, 3, 0, 7}));
         ChannelRecord r = run.record(1);
@@ -221,7 +221,7 @@ private slots:
         run.f().txtInFreq.text = "1200";
         run.app.prompter.expect(BoxAnswer::Ok, "LNB input is not used! Please select an other one!\r\n"
                                                "Channel will not be added!");
-        run.form->cmdAdd_Click();
+        standard::cmdAdd_Click(run.s());
         QCOMPARE(run.app.prompter.last().title, kAppTitle);
         QVERIFY(run.s().channel(5).isEmpty());
         QVERIFY(!run.f().busy);
@@ -233,14 +233,14 @@ private slots:
         run.choose(3, 0);
         run.f().txtInFreq.text = "1200";
         run.app.prompter.expect(BoxAnswer::Ok, "Selected Tranponder not applicable, choose another one.");
-        run.form->cmdAdd_Click();
+        standard::cmdAdd_Click(run.s());
         QCOMPARE(run.app.prompter.last().title, kCaption);
         QCOMPARE(run.f().cbxUCh.index, 2);
         QVERIFY(run.s().channel(4).isEmpty());
         run.choose(0, 0);
         run.f().txtInFreq.text = "1200";
         run.app.prompter.expect(BoxAnswer::Ok, "Selected Tranponder not applicable, choose another one.");
-        run.form->cmdAdd_Click();
+        standard::cmdAdd_Click(run.s());
         QCOMPARE(run.f().cbxUCh.index, -1);
         QVERIFY(store::IsChannelPlanEmpty(run.s()));
         QVERIFY(!run.f().busy);
@@ -269,12 +269,12 @@ private slots:
         run.choose(0, 0);
         run.f().txtInFreq.text = "1200";
         run.f().busy = true;
-        run.form->cmdAdd_Click();
+        standard::cmdAdd_Click(run.s());
         QVERIFY(run.s().channel(1).isEmpty());
         run.assign(2, OutputChannel{1, 1300, 11050, 1, 0, 0, 7});
         run.choose(1, 0);
         run.f().busy = true;
-        run.form->cmdRemove_Click();
+        standard::cmdRemove_Click(run.s());
         QCOMPARE(run.s().channel(2).lnb, uint8_t(1));
         QVERIFY(run.f().busy);
     }
@@ -284,7 +284,7 @@ private slots:
         Started run;
         QVERIFY(!store::WriteRecord(run.s(), 4, tunedRecord()));
         run.choose(3, 0);
-        run.form->cmdRemove_Click();
+        standard::cmdRemove_Click(run.s());
         ChannelRecord expected = tunedRecord();
         expected.enabled = 0;
         expected.lnb = 0;
@@ -308,7 +308,7 @@ private slots:
         run.typeAndEnter("1300");
         QVERIFY(run.f().Rtb.text.contains("Ch6 (11460MHz): LNB2"));
         run.choose(5, 0);
-        run.form->cmdRemove_Click();
+        standard::cmdRemove_Click(run.s());
         QVERIFY(run.s().channel(6).isEmpty());
         QCOMPARE(run.record(6).enabled, int16_t(0));
         QVERIFY(run.f().Rtb.text.contains("Ch6: --"));
@@ -320,7 +320,7 @@ private slots:
         Started run;
         run.f().cbxUCh.index = -1;
         run.app.prompter.expect(BoxAnswer::Ok, "Transponder doesn't exist!\r\nNo Expert-update");
-        run.form->cmdRemove_Click();
+        standard::cmdRemove_Click(run.s());
         QCOMPARE(run.app.prompter.last().title, QStringLiteral("KSW410_Duvizivire"));
         QVERIFY(!run.f().busy);
     }

@@ -130,7 +130,7 @@ private slots:
         for (int mode = 1; mode < 7; ++mode) {
             run.app.prompter.expect(BoxAnswer::Ok, kModeNotApplicable);
             run.f().vscrCfg.value = mode;
-            run.form->vscrCfg_Change();
+            modes::vscrCfg_Change(run.s());
             QCOMPARE(run.app.prompter.pending(), 0);
             run.verifyMode(0);
         }

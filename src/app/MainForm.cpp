@@ -10,6 +10,7 @@
 #include "plan/ChannelStore.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
+#include "platform/Help.h"
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
 #include "raster/RasterSelection.h"
@@ -145,7 +146,7 @@ void MainForm::Form_Activate()
 
 void MainForm::closeBox()
 {
-    shell::CloseAllHelp(m_s);
+    m_s.help->closeAll();
     clsRecordset::of(m_s).Clear();
     fs::DeleteChannelListFile(m_s);
 }
@@ -170,6 +171,7 @@ void MainForm::mOpen_Click()
 {
     datafile::LoadHexFile(m_s);
 }
+
 void MainForm::mSave_Click()
 {
     datafile::SaveHexFile(m_s);
@@ -204,49 +206,9 @@ void MainForm::mDevKSW_Click(int index)
     shell::ApplyLanguage(s);
 }
 
-void MainForm::cbxSat_Click(int i)
-{
-    standard::cbxSat_Click(m_s, i);
-}
-void MainForm::cbxSatBd_Click(int i)
-{
-    standard::cbxSatBd_Click(m_s, i);
-}
-void MainForm::cbxDiseqc_Click(int i)
-{
-    standard::cbxDiseqc_Click(m_s, i);
-}
-void MainForm::cbxLnbSel_Click()
-{
-    standard::cbxLnbSel_Click(m_s);
-}
-void MainForm::cbxUCh_Click()
-{
-    standard::cbxUCh_Click(m_s);
-}
-void MainForm::cmdAdd_Click()
-{
-    standard::cmdAdd_Click(m_s);
-}
-void MainForm::cmdRemove_Click()
-{
-    standard::cmdRemove_Click(m_s);
-}
 void MainForm::cmdCreate_Click()
 {
     datafile::SaveHexFile(m_s);
-}
-void MainForm::txtInFreq_Enter()
-{
-    standard::txtInFreq_Enter(m_s);
-}
-void MainForm::cbxCfg_Click()
-{
-    modes::cbxCfg_Click(m_s);
-}
-void MainForm::vscrCfg_Change()
-{
-    modes::vscrCfg_Change(m_s);
 }
 void MainForm::tbMode_Click()
 {

@@ -2,9 +2,10 @@
 
 class Session;
 
-// The headless main window: its reactions, named as the controls' event handlers are.
-// The controls' state lives in Session::form; selecting through a reaction here does exactly
-// what the user's click does. The widget window only binds to this.
+// The headless main window's frame: start-up and shutdown, the menus and the tab strip, each
+// reaction named as its event handler is. The controls' state lives in Session::form. The
+// reactions of the pages live in their rooms (`standard::`, `modes::`, `channellist::` in plan,
+// `expert::` in expert): each reaction has one place, and the widgets call it there.
 class MainForm
 {
 public:
@@ -25,18 +26,8 @@ public:
     void mRZrl_Click(int k);
     void mDevKSW_Click(int index);
 
-    // Standard page
-    void cbxSat_Click(int i);
-    void cbxSatBd_Click(int i);
-    void cbxDiseqc_Click(int i);
-    void cbxLnbSel_Click();
-    void cbxUCh_Click();
-    void cmdAdd_Click();
-    void cmdRemove_Click();
+    // The "Create Channellist" button of the Standard page: the device data file is written.
     void cmdCreate_Click();
-    void txtInFreq_Enter();
-    void cbxCfg_Click();
-    void vscrCfg_Change();
 
     // Tab strip
     void tbMode_Click();

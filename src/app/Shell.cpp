@@ -24,11 +24,4 @@ void ApplyLanguage(Session& s)
     raster::SelectRaster(s, k);
 }
 
-void CloseAllHelp(Session&) {}
-
-void ShowHelpTopic(Session& s, int topic)
-{
-    s.lastHelpTopic = topic;
-}
-
 } // namespace shell

@@ -42,7 +42,7 @@ void DeleteChannelListFile(Session& session)
     const QString path = session.tempPath(QStringLiteral("tmpstream.txt"));
     if (QFileInfo::exists(path))
         QFile::remove(path); // nothing keeps the file open between operations; other failures are ignored
-    QCoreApplication::processEvents();
+    session.letEventsRun();
 }
 
 QStringList listFolder(const QString& folder, const QString& pattern)

@@ -24,19 +24,18 @@ QString windowCaption(const Session& session)
 
 void ShowInformation(Session& session, const QString& text, const QString& title)
 {
-    session.prompter->show(
-        MessageBoxRequest{title, text, BoxIcon::Information, BoxButtons::Ok, BoxAnswer::Ok});
+    session.showBox(MessageBoxRequest{title, text, BoxIcon::Information, BoxButtons::Ok, BoxAnswer::Ok});
 }
 
 BoxAnswer AskQuestion(Session& session, const QString& text, const QString& title, BoxIcon icon,
                       BoxButtons buttons, BoxAnswer defaultAnswer)
 {
-    return session.prompter->show(MessageBoxRequest{title, text, icon, buttons, defaultAnswer});
+    return session.showBox(MessageBoxRequest{title, text, icon, buttons, defaultAnswer});
 }
 
 void ShowCritical(Session& session, const QString& text)
 {
-    session.prompter->show(
+    session.showBox(
         MessageBoxRequest{applicationTitle(), text, BoxIcon::Critical, BoxButtons::Ok, BoxAnswer::Ok});
 }
 
@@ -66,7 +65,7 @@ void ShowFileError(Session& session, const AppError& error, int cancelMessage)
         box.text = QString::number(error.number) + errorIn + error.source + CrLf + error.description + CrLf +
                    GetMessageText(session, cancelMessage);
     }
-    session.prompter->show(box);
+    session.showBox(box);
 }
 
 } // namespace reports

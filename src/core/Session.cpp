@@ -1,9 +1,31 @@
 #include "core/Session.h"
 
+#include "platform/Clipboard.h"
+#include "platform/Help.h"
+#include "platform/Printing.h"
+#include "platform/Settings.h"
+#include "platform/Windows.h"
+
+struct Session::Standins {
+    MemorySettings settings;
+    RecordingHelp help;
+    NoPrinting printing;
+    MemoryClipboard clipboard;
+    HeadlessWindows windows;
+    NoWindowEvents events;
+};
+
 Session::Session(const QString& appDir_, const QString& tempDir_, Prompter& prompter_, FileChooser& chooser_,
                  const Clock& clock_)
-    : appDir(appDir_), tempDir(tempDir_), prompter(&prompter_), chooser(&chooser_), clock(&clock_)
+    : appDir(appDir_), tempDir(tempDir_), prompter(&prompter_), chooser(&chooser_), clock(&clock_),
+      m_standins(std::make_unique<Standins>())
 {
+    settings = &m_standins->settings;
+    help = &m_standins->help;
+    printing = &m_standins->printing;
+    clipboard = &m_standins->clipboard;
+    windows = &m_standins->windows;
+    events = &m_standins->events;
     if (!tempDir.isEmpty() && !tempDir.endsWith(QLatin1Char('/')))
         tempDir += QLatin1Char('/');
 }
@@ -26,4 +48,29 @@ HardwareDefaultRow Session::hardwareRow(int channelNumber) const
     if (k < 0 || k >= HardwareDefaults.size())
         return HardwareDefaultRow{};
     return HardwareDefaults.at(k);
+}
+
+Session::~Session() = default;
+
+BoxAnswer Session::showBox(const MessageBoxRequest& box)
+{
+    events->refresh();
+    return prompter->show(box);
+}
+
+std::optional<QString> Session::chooseFile(const FileDialogRequest& request)
+{
+    events->refresh();
+    return chooser->choose(request);
+}
+
+void Session::showModal(Dialog& dialog)
+{
+    events->refresh();
+    windows->showModal(dialog);
+}
+
+void Session::letEventsRun()
+{
+    events->letEventsRun();
 }

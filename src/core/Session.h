@@ -2,15 +2,24 @@
 
 #include "core/MainFormControls.h"
 #include "core/Records.h"
+#include "platform/FileChooser.h"
+#include "platform/Prompter.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
+#include <optional>
 
-class Prompter;
-class FileChooser;
 class Clock;
+class Clipboard;
+class Dialog;
+class Help;
+class Printing;
+class Settings;
+class WindowEvents;
+class Windows;
 
 // The running program's one state: the global state of the converter plan, the headless main
 // window's controls, and the outside world it works with (folders, boxes, dialogs, clock).
@@ -18,8 +27,14 @@ class Session
 {
 public:
     // appDir: folder of the program file; tempDir: the temporary folder (a trailing '/' is added).
+    // The platform services not given here start as stand-ins without a screen (settings in memory,
+    // help that only records, no printer, a clipboard of its own, headless windows); the program
+    // puts its Qt services in their place.
     Session(const QString& appDir, const QString& tempDir, Prompter& prompter, FileChooser& chooser,
             const Clock& clock);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Environment
     QString appDir;
@@ -27,6 +42,20 @@ public:
     Prompter* prompter;
     FileChooser* chooser;
     const Clock* clock;
+    Settings* settings;
+    Help* help;
+    Printing* printing;
+    Clipboard* clipboard;
+    Windows* windows;
+    WindowEvents* events;
+
+    // Every box, file dialog and dialog opens through these: the windows are brought up to date
+    // first, so what the user sees behind the box is the state it talks about.
+    BoxAnswer showBox(const MessageBoxRequest& box);
+    std::optional<QString> chooseFile(const FileDialogRequest& request);
+    void showModal(Dialog& dialog);
+    // Lets pending window events run.
+    void letEventsRun();
 
     QString appPath(const QString& relative) const; // appDir + '/' + relative
     QString tempPath(const QString& name) const;    // tempDir + name
@@ -54,7 +83,6 @@ public:
     int language = 1;
     QString FileInformation;
     int DefaultRasterIndex = 0;
-    int lastHelpTopic = 0; // the help topic last asked for
 
     std::array<LnbInput, device::InputCount> lnbInputs;
     // Output channels 1..9; index 0 is unused so that channel n is outputChannels[n].
@@ -65,4 +93,8 @@ public:
     HardwareDefaultRow hardwareRow(int channelNumber) const;
 
     MainFormControls form;
+
+private:
+    struct Standins;
+    std::unique_ptr<Standins> m_standins;
 };

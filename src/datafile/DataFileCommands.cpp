@@ -158,7 +158,7 @@ void SaveHexFile(Session& s)
 
     QString path;
     for (;;) {
-        const std::optional<QString> chosen = s.chooser->choose(request);
+        const std::optional<QString> chosen = s.chooseFile(request);
         if (!chosen) {
             reportWriterError(s, cancelled());
             return;
@@ -299,7 +299,7 @@ void LoadHexFile(Session& s)
     request.fileName = s.DataFileName;
 
     for (;;) {
-        const std::optional<QString> chosen = s.chooser->choose(request);
+        const std::optional<QString> chosen = s.chooseFile(request);
         if (!chosen) {
             reportReaderError(s, cancelled());
             return;

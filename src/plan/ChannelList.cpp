@@ -9,6 +9,7 @@
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
 #include "plan/StandardPage.h"
+#include "platform/Help.h"
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteList.h"
 
@@ -103,7 +104,7 @@ AppError Writer::writeEntry(int p)
             QStringLiteral("Input settings has been changed.\r\nUsed Transponders will be deleted.")};
     }
     m_text += entryText(m_s, p) + CrLf;
-    QCoreApplication::processEvents();
+    m_s.letEventsRun();
     return AppError{};
 }
 
@@ -113,7 +114,7 @@ void Writer::finish()
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(cp1252::encode(m_text));
     f.close();
-    QCoreApplication::processEvents();
+    m_s.letEventsRun();
     // The box shows one line break per line; the CR that a satellite list line keeps inside the
     // file is not shown, so that positions in the box and in the text are the same.
     QString shown = m_text;
@@ -276,6 +277,11 @@ void Tmr_Timer(Session& s, bool droppedDown, const QString& highlighted)
 int helpTopic(const Session& s)
 {
     return 124 + 100 * s.language;
+}
+
+void mRMRtbHelp_Click(Session& s)
+{
+    s.help->showTopic(helpTopic(s));
 }
 
 int positionOfSelection(const QString& selectedText)

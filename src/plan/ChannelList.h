@@ -60,6 +60,8 @@ void Tmr_Timer(Session& session, bool droppedDown, const QString& highlighted);
 
 // Help topic of the list's pop-up entry "Help" for the current language (124, 224, 324).
 int helpTopic(const Session& session);
+// The list's pop-up entry "Help": the help at the list's topic.
+void mRMRtbHelp_Click(Session& session);
 
 // The list's pop-up commands.
 void DeleteLine(Session& session);

@@ -352,13 +352,13 @@ bool LoadProject(Session& s, const DeviceSelection& selectDevice)
 
     s.dialogCancelled = false;
     const std::optional<QString> chosen =
-        s.chooser->choose(projectDialog(s, FileDialogRequest::Mode::Open, 3101, s.lastFileName));
+        s.chooseFile(projectDialog(s, FileDialogRequest::Mode::Open, 3101, s.lastFileName));
     if (!chosen) {
         ReportLoadError(s, AppError{ErrNo::DialogCancelled, ErrorSource, QString()});
         return false;
     }
     rememberPath(s, *chosen);
-    QCoreApplication::processEvents();
+    s.letEventsRun();
 
     const bool named = !s.lastFileName.isEmpty();
     if (named) {

@@ -114,13 +114,13 @@ bool SaveProject(Session& s)
     FileDialogRequest request =
         projectDialog(s, FileDialogRequest::Mode::Save, 3102, withoutEnding(s.lastFileName));
     for (;;) {
-        const std::optional<QString> chosen = s.chooser->choose(request);
+        const std::optional<QString> chosen = s.chooseFile(request);
         if (!chosen) {
             ReportSaveError(s, AppError{ErrNo::DialogCancelled, ErrorSource, QString()});
             return false;
         }
         rememberPath(s, *chosen);
-        QCoreApplication::processEvents();
+        s.letEventsRun();
         if (s.lastFileName.isEmpty())
             break;
         const Overwrite answer = askOverwrite(s, *chosen);

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/Clock.h"
+#include "platform/Help.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QTemporaryDir>
@@ -37,3 +38,9 @@ private:
 };
 
 QString testDataPath(const QString& name);
+
+// What the session's help was asked to show (the session's stand-in records it).
+inline RecordingHelp& recordedHelp(Session& session)
+{
+    return *dynamic_cast<RecordingHelp*>(session.help);
+}

@@ -1,10 +1,10 @@
 #include "app/ui/MainLayout.h"
 
-#include "app/ui/ExpertPage.h"
-#include "app/ui/FormBinder.h"
-#include "app/ui/StandardPage.h"
 #include "core/Session.h"
+#include "expert/ui/ExpertView.h"
 #include "plan/WorkingModes.h"
+#include "plan/ui/StandardView.h"
+#include "platform/ui/FormBinder.h"
 #include "platform/ui/Twips.h"
 
 #include <QComboBox>
@@ -189,7 +189,7 @@ void MainLayout::sizeModePicture(Places& p)
 
 // ---- on the widgets ---------------------------------------------------------------------------------
 
-MainLayout::MainLayout(QMainWindow& window, QTabWidget& tbMode, StandardPage& standard, ExpertPage& expert,
+MainLayout::MainLayout(QMainWindow& window, QTabWidget& tbMode, StandardView& standard, ExpertView& expert,
                        Session& session)
     : m_window(window), m_tbMode(tbMode), m_standard(standard), m_expert(expert), m_session(session)
 {
@@ -233,7 +233,7 @@ void MainLayout::apply()
 
 MainLayout::Places MainLayout::read() const
 {
-    const StandardPage& s = m_standard;
+    const StandardView& s = m_standard;
     Places p;
     const QRect frame = m_window.frameGeometry();
     p.outerWidth = twips::fromPixels(frame.width());
@@ -277,7 +277,7 @@ MainLayout::Places MainLayout::read() const
 
 void MainLayout::write(const Places& p)
 {
-    StandardPage& s = m_standard;
+    StandardView& s = m_standard;
     put(&m_tbMode, p.tbMode);
     put(&m_standard, p.picStd);
     put(&m_expert, p.picExp);

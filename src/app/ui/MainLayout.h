@@ -4,11 +4,11 @@
 
 #include <array>
 
-class ExpertPage;
+class ExpertView;
 class QMainWindow;
 class QTabWidget;
 class Session;
-class StandardPage;
+class StandardView;
 
 // The resize rules of the main window. The rules themselves are plain arithmetic on places in
 // twips (layOut() and its steps), so they can be checked at any window size; apply() reads the
@@ -80,7 +80,7 @@ public:
     // Inner width of the Standard page box.
     static int standardInnerWidth(const Places& places);
 
-    MainLayout(QMainWindow& window, QTabWidget& tbMode, StandardPage& standard, ExpertPage& expert,
+    MainLayout(QMainWindow& window, QTabWidget& tbMode, StandardView& standard, ExpertView& expert,
                Session& session);
 
     // Runs the rules on the window as it is now (every size change, minimising and restoring).
@@ -103,8 +103,8 @@ private:
 
     QMainWindow& m_window;
     QTabWidget& m_tbMode;
-    StandardPage& m_standard;
-    ExpertPage& m_expert;
+    StandardView& m_standard;
+    ExpertView& m_expert;
     Session& m_session;
     bool m_applying = false;
 };

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "app/Shell.h"
-#include "app/ui/ContextHelp.h"
-#include "app/ui/StandardPage.h"
+#include "plan/ui/StandardView.h"
+#include "platform/ui/ContextHelp.h"
 
 #include "plan/StandardPage.h"
 #include "plan/ui/ChannelListView.h"
@@ -14,17 +14,18 @@
 #include <QPushButton>
 
 #include "app/MainForm.h"
-#include "app/ui/Captions.h"
-#include "app/ui/DesignPlace.h"
-#include "app/ui/ExpertPage.h"
 #include "app/ui/MainLayout.h"
-#include "app/ui/StandardPage.h"
 #include "core/AppError.h"
 #include "core/DeviceTables.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "expert/ui/ExpertView.h"
+#include "plan/ui/StandardView.h"
 #include "platform/Clock.h"
+#include "platform/Help.h"
 #include "platform/ui/BgrColour.h"
+#include "platform/ui/Captions.h"
+#include "platform/ui/DesignPlace.h"
 #include "platform/ui/QtFileChooser.h"
 #include "platform/ui/QtPrompter.h"
 #include "platform/ui/Twips.h"
@@ -62,13 +63,12 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     buildFrame();
     buildMenus();
     bindFrame();
-    m_standard->bind(m_binder, m_form);
-    m_expert->bind(m_binder, m_form);
+    m_standard->bind(m_binder, m_session, [this] { m_form.cmdCreate_Click(); });
+    m_expert->bind(m_binder, m_session);
     m_channelList =
         new ChannelListView(m_session, m_binder, m_standard->Rtb, m_standard->cbxInFreq, m_txtPrgInf, this);
     m_contextHelp = new ContextHelp(
-        m_session, [this](int topic) { react([this, topic] { shell::ShowHelpTopic(m_session, topic); }); },
-        this);
+        m_session, [this](int topic) { react([this, topic] { m_session.help->showTopic(topic); }); }, this);
     m_contextHelp->watch(m_standard->frSettings, standard::frSettingsHelpTopic);
     m_contextHelp->watch(m_standard->cmdCreate, standard::cmdCreateHelpTopic);
     syncFromSession();
@@ -98,9 +98,9 @@ void MainWindow::buildFrame()
     m_tbMode->addTab(new QWidget, QStringLiteral("Expert"));
 
     // The page boxes lie on top of the tab strip, not inside it.
-    m_standard = new StandardPage(client);
+    m_standard = new StandardView(client);
     m_standard->setGeometry(twips::rect(240, 120, 11265, 7665));
-    m_expert = new ExpertPage(client);
+    m_expert = new ExpertView(client);
     m_expert->setGeometry(twips::rect(240, 4680, 11265, 7665));
     m_standard->raise();
     m_expert->raise();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/FormBinder.h"
+#include "platform/ui/FormBinder.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -12,7 +12,7 @@
 struct AppError;
 class ChannelListView;
 class ContextHelp;
-class ExpertPage;
+class ExpertView;
 class MainForm;
 class MainLayout;
 class QApplication;
@@ -20,7 +20,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 class Session;
-class StandardPage;
+class StandardView;
 
 // The main window `frmMain`: menu bar, tab strip and the two page boxes lying on top of it. It
 // shows the headless main form's mirrors and forwards every user action to its reactions.
@@ -48,8 +48,8 @@ public:
     Session& session() { return m_session; }
     MainForm& form() { return m_form; }
     FormBinder& binder() { return m_binder; }
-    StandardPage* standardPage() const { return m_standard; }
-    ExpertPage* expertPage() const { return m_expert; }
+    StandardView* standardView() const { return m_standard; }
+    ExpertView* expertView() const { return m_expert; }
     QTabWidget* tabStrip() const { return m_tbMode; }
     ChannelListView* channelList() const { return m_channelList; }
     ContextHelp* contextHelp() const { return m_contextHelp; }
@@ -92,8 +92,8 @@ private:
     FormBinder m_binder;
 
     QTabWidget* m_tbMode = nullptr;
-    StandardPage* m_standard = nullptr;
-    ExpertPage* m_expert = nullptr;
+    StandardView* m_standard = nullptr;
+    ExpertView* m_expert = nullptr;
     QPlainTextEdit* m_txtPrgInf = nullptr;
     ChannelListView* m_channelList = nullptr;
     ContextHelp* m_contextHelp = nullptr;

@@ -1,10 +1,9 @@
 #include "plan/ui/ChannelListView.h"
 
-#include "app/Shell.h"
-#include "app/ui/FormBinder.h"
 #include "core/MessageCatalogue.h"
 #include "core/Session.h"
 #include "plan/ChannelList.h"
+#include "platform/ui/FormBinder.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractItemView>
@@ -61,7 +60,7 @@ void ChannelListView::buildMenu()
     add("mRMRtbPrint", 4051)->setEnabled(false);
     m_menu->addSeparator();
     connect(add("mRMRtbHelp", 4053), &QAction::triggered, this,
-            [this] { m_binder.forward([this] { shell::ShowHelpTopic(m_s, channellist::helpTopic(m_s)); }); });
+            [this] { m_binder.forward([this] { channellist::mRMRtbHelp_Click(m_s); }); });
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         const QList<QAction*> actions = m_menu->actions();
         const int numbers[] = {4052, 0, 4049, 4048, 0, 4050, 4051, 0, 4053};

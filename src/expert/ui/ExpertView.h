@@ -4,7 +4,6 @@
 #include <array>
 
 class FormBinder;
-class MainForm;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -16,15 +15,15 @@ class Session;
 
 // The Expert page `picExp`: one store record at a time, its navigation and the overview text.
 // The controls sit where the window's layout puts them on a page of the designed size.
-class ExpertPage : public QFrame
+class ExpertView : public QFrame
 {
     Q_OBJECT
 public:
-    explicit ExpertPage(QWidget* parent = nullptr);
+    explicit ExpertView(QWidget* parent = nullptr);
 
     // Shows the Expert mirrors of the main form. The page's own reactions are connected by the
     // Expert panel through the public controls below.
-    void bind(FormBinder& binder, MainForm& form);
+    void bind(FormBinder& binder, Session& session);
     void applyCaptions(const Session& session);
 
     QLabel* lblExpTPNo = nullptr;

@@ -1,4 +1,4 @@
-#include "app/ui/FormBinder.h"
+#include "platform/ui/FormBinder.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,12 +1,11 @@
-#include "app/ui/ExpertPage.h"
+#include "expert/ui/ExpertView.h"
 
-#include "app/MainForm.h"
-#include "app/ui/Captions.h"
-#include "app/ui/DesignPlace.h"
-#include "app/ui/FormBinder.h"
 #include "core/Session.h"
 #include "platform/ui/BgrColour.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/DesignFont.h"
+#include "platform/ui/DesignPlace.h"
+#include "platform/ui/FormBinder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,7 +50,7 @@ void setBackground(QWidget* widget, std::uint32_t colour)
 
 } // namespace
 
-ExpertPage::ExpertPage(QWidget* parent) : QFrame(parent)
+ExpertView::ExpertView(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("picExp"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -79,7 +78,7 @@ ExpertPage::ExpertPage(QWidget* parent) : QFrame(parent)
         label->lower();
 }
 
-void ExpertPage::buildRecordFields()
+void ExpertView::buildRecordFields()
 {
     lblExpTPNo = placeAt<QLabel>(this, QStringLiteral("lblExpTPNo"), FieldLeft, down(0.03),
                                  across(0.25) - FieldLeft - 60, 375);
@@ -121,7 +120,7 @@ void ExpertPage::buildRecordFields()
     setBackground(cmdExpCfgLnb, bgr::LightYellow);
 }
 
-void ExpertPage::buildRows()
+void ExpertView::buildRows()
 {
     const int navigationTop = down(0.95);
     cmdExpRSFirst = placeAt<QPushButton>(this, QStringLiteral("cmdExpRSFirst"), 0, navigationTop, 255, 255);
@@ -137,9 +136,9 @@ void ExpertPage::buildRows()
     cmdExpSend = placeAt<QPushButton>(this, QStringLiteral("cmdExpSend"), 9600, buttonTop, 1455, 495);
 }
 
-void ExpertPage::bind(FormBinder& binder, MainForm& form)
+void ExpertView::bind(FormBinder& binder, Session& s)
 {
-    MainFormControls& f = form.session().form;
+    MainFormControls& f = s.form;
     using Lock = FormBinder::Lock;
     binder.bindLabel(lblExpTPNo, f.lblExpTPNo);
     binder.bindCheck(ckExpTPen, f.ckExpTPen, {});
@@ -162,7 +161,7 @@ void ExpertPage::bind(FormBinder& binder, MainForm& form)
     binder.bindText(txtExpOvw, f.txtExpOvw);
 }
 
-void ExpertPage::applyCaptions(const Session& s)
+void ExpertView::applyCaptions(const Session& s)
 {
     lblExpTPNo->setText(QStringLiteral("Transponder: "));
     ckExpTPen->setText(caption(s, 4514, QStringLiteral("enabled")));

@@ -1,4 +1,4 @@
-#include "app/ui/ContextHelp.h"
+#include "platform/ui/ContextHelp.h"
 
 #include <QMenu>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "app/ui/Captions.h"
+#include "platform/ui/Captions.h"
 
 #include "core/MessageCatalogue.h"
 

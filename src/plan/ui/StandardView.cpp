@@ -1,16 +1,17 @@
-#include "app/ui/StandardPage.h"
+#include "plan/ui/StandardView.h"
 
 #include "platform/ui/Twips.h"
 
 #include <algorithm>
 
-#include "app/MainForm.h"
-#include "app/ui/Captions.h"
-#include "app/ui/DesignPlace.h"
-#include "app/ui/FormBinder.h"
 #include "core/Session.h"
+#include "plan/StandardPage.h"
+#include "plan/WorkingModes.h"
 #include "platform/ui/BgrColour.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/DesignFont.h"
+#include "platform/ui/DesignPlace.h"
+#include "platform/ui/FormBinder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,7 +62,7 @@ void setWrappedText(QPushButton* button, const QString& text)
 
 } // namespace
 
-StandardPage::StandardPage(QWidget* parent) : QFrame(parent)
+StandardView::StandardView(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("picStd"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -80,7 +81,7 @@ StandardPage::StandardPage(QWidget* parent) : QFrame(parent)
     Rtb->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void StandardPage::buildInputs()
+void StandardView::buildInputs()
 {
     for (int i = 0; i < device::InputCount; ++i) {
         const int left = ColumnLeft + ColumnStep * i;
@@ -101,7 +102,7 @@ void StandardPage::buildInputs()
     }
 }
 
-void StandardPage::buildSettings()
+void StandardView::buildSettings()
 {
     frSettings = placeAt<QGroupBox>(this, QStringLiteral("frSettings"), 240, 3120, 10455, 1215);
     frSettings->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75));
@@ -135,7 +136,7 @@ void StandardPage::buildSettings()
     txtInFreq->installEventFilter(this);
 }
 
-void StandardPage::buildWorkingMode()
+void StandardView::buildWorkingMode()
 {
     lblCfg = placeAt<QLabel>(this, QStringLiteral("lblCfg"), 7680, 240, 3135, 375);
     styleLabel(lblCfg, bgr::Black);
@@ -146,33 +147,33 @@ void StandardPage::buildWorkingMode()
     vscrCfg->setPageStep(1); // one step per working mode, as the list moves
 }
 
-void StandardPage::bind(FormBinder& binder, MainForm& form)
+void StandardView::bind(FormBinder& binder, Session& s, const FormBinder::Reaction& onCreate)
 {
-    MainFormControls& f = form.session().form;
+    MainFormControls& f = s.form;
     for (int i = 0; i < device::InputCount; ++i) {
-        binder.bindList(cbxSat[i], f.cbxSat[i], [&form, i] { form.cbxSat_Click(i); });
-        binder.bindList(cbxSatBd[i], f.cbxSatBd[i], [&form, i] { form.cbxSatBd_Click(i); });
-        binder.bindList(cbxDiseqc[i], f.cbxDiseqc[i], [&form, i] { form.cbxDiseqc_Click(i); });
+        binder.bindList(cbxSat[i], f.cbxSat[i], [&s, i] { standard::cbxSat_Click(s, i); });
+        binder.bindList(cbxSatBd[i], f.cbxSatBd[i], [&s, i] { standard::cbxSatBd_Click(s, i); });
+        binder.bindList(cbxDiseqc[i], f.cbxDiseqc[i], [&s, i] { standard::cbxDiseqc_Click(s, i); });
     }
-    binder.bindList(cbxLnbSel, f.cbxLnbSel, [&form] { form.cbxLnbSel_Click(); });
-    binder.bindText(txtInFreq, f.txtInFreq, [this, &form] {
-        form.txtInFreq_Enter();
+    binder.bindList(cbxLnbSel, f.cbxLnbSel, [&s] { standard::cbxLnbSel_Click(s); });
+    binder.bindText(txtInFreq, f.txtInFreq, [this, &s] {
+        standard::txtInFreq_Enter(s);
         txtInFreq->selectAll();
     });
     binder.bindList(cbxInFreq, f.cbxInFreq, {});
-    binder.bindList(cbxUCh, f.cbxUCh, [&form] { form.cbxUCh_Click(); });
-    binder.bindButton(cmdAdd, f.cmdAdd, [&form] { form.cmdAdd_Click(); });
-    binder.bindButton(cmdRemove, f.cmdRemove, [&form] { form.cmdRemove_Click(); });
-    binder.bindButton(cmdCreate, f.cmdCreate, [&form] { form.cmdCreate_Click(); });
+    binder.bindList(cbxUCh, f.cbxUCh, [&s] { standard::cbxUCh_Click(s); });
+    binder.bindButton(cmdAdd, f.cmdAdd, [&s] { standard::cmdAdd_Click(s); });
+    binder.bindButton(cmdRemove, f.cmdRemove, [&s] { standard::cmdRemove_Click(s); });
+    binder.bindButton(cmdCreate, f.cmdCreate, onCreate);
 
-    binder.bindList(cbxCfg, f.cbxCfg, [&form] { form.cbxCfg_Click(); });
-    binder.bindScroll(vscrCfg, f.vscrCfg, [&form] { form.vscrCfg_Change(); });
+    binder.bindList(cbxCfg, f.cbxCfg, [&s] { modes::cbxCfg_Click(s); });
+    binder.bindScroll(vscrCfg, f.vscrCfg, [&s] { modes::vscrCfg_Change(s); });
     binder.bindPicture(picCfg, f.picCfg);
 
     binder.bindText(Rtb, f.Rtb);
 }
 
-void StandardPage::applyCaptions(const Session& s)
+void StandardView::applyCaptions(const Session& s)
 {
     for (int i = 0; i < device::InputCount; ++i) {
         const QString number = QString::number(i + 1);
@@ -204,7 +205,7 @@ void StandardPage::applyCaptions(const Session& s)
     lblCfg->setText(caption(s, 4170, QStringLiteral("Operation mode:")));
 }
 
-bool StandardPage::eventFilter(QObject* watched, QEvent* event)
+bool StandardView::eventFilter(QObject* watched, QEvent* event)
 {
     // The input frequency field selects its whole text whenever it gets the focus.
     if (watched == txtInFreq && event->type() == QEvent::FocusIn)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/DeviceTables.h"
+#include "platform/ui/FormBinder.h"
 
 #include <QFrame>
 #include <array>
 
-class FormBinder;
-class MainForm;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,14 +17,15 @@ class Session;
 
 // The Standard page `picStd`: the settings of the four inputs, the assignment row in `frSettings`,
 // the working-mode block and the channel list `Rtb`, each at its design place.
-class StandardPage : public QFrame
+class StandardView : public QFrame
 {
     Q_OBJECT
 public:
-    explicit StandardPage(QWidget* parent = nullptr);
+    explicit StandardView(QWidget* parent = nullptr);
 
-    // Shows the main form's mirrors and forwards the user's actions to its reactions.
-    void bind(FormBinder& binder, MainForm& form);
+    // Shows the page's mirrors and forwards the user's actions to the page's reactions;
+    // "Create Channellist" runs `onCreate` (the device data file is a command of the frame).
+    void bind(FormBinder& binder, Session& session, const FormBinder::Reaction& onCreate);
     // Captions and tooltips of the current language (mirror texts, where set, take precedence).
     void applyCaptions(const Session& session);
 
