@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, skipping what is already there.
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation)
+# poppler-utils: pdftotext reads back what the program prints to PDF in the tests.
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

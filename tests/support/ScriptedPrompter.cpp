@@ -23,6 +23,8 @@ void ScriptedPrompter::expect(BoxAnswer answer, const QString& textContains)
 BoxAnswer ScriptedPrompter::show(const MessageBoxRequest& box)
 {
     m_shown.append(box);
+    if (onShow)
+        onShow(box);
     if (m_queue.isEmpty()) {
         const QByteArray msg = "Unexpected message box: [" + box.title.toUtf8() + "] " + box.text.toUtf8();
         QTest::qFail(msg.constData(), __FILE__, __LINE__);
@@ -46,6 +48,8 @@ void ScriptedPrompter::clear()
 std::optional<QString> ScriptedFileChooser::choose(const FileDialogRequest& request)
 {
     m_requests.append(request);
+    if (onChoose)
+        onChoose(request);
     if (m_queue.isEmpty()) {
         QTest::qFail(("Unexpected file dialog: " + request.title.toUtf8()).constData(), __FILE__, __LINE__);
         return std::nullopt;

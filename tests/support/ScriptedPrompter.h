@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Test output for the box enums (found by QCOMPARE through argument-dependent lookup).
@@ -24,6 +25,8 @@ public:
 
     void expect(BoxAnswer answer = BoxAnswer::Ok, const QString& textContains = QString());
     BoxAnswer show(const MessageBoxRequest& box) override;
+    // Runs at the moment each box shows, before it is answered (to look at the windows behind it).
+    std::function<void(const MessageBoxRequest&)> onShow;
 
     const QList<MessageBoxRequest>& shown() const { return m_shown; }
     const MessageBoxRequest& last() const { return m_shown.last(); }
@@ -41,6 +44,8 @@ class ScriptedFileChooser : public FileChooser
 public:
     void expect(std::optional<QString> path) { m_queue.append(path); }
     std::optional<QString> choose(const FileDialogRequest& request) override;
+    // Runs at the moment each dialog shows, before it is answered.
+    std::function<void(const FileDialogRequest&)> onChoose;
     const QList<FileDialogRequest>& requests() const { return m_requests; }
     int pending() const { return static_cast<int>(m_queue.size()); }
 

@@ -26,8 +26,13 @@
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/DesignPlace.h"
+#include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtFileChooser.h"
+#include "platform/ui/QtHelp.h"
+#include "platform/ui/QtPrinting.h"
 #include "platform/ui/QtPrompter.h"
+#include "platform/ui/QtSettings.h"
+#include "platform/ui/QtWindows.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -72,6 +77,10 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     m_contextHelp->watch(m_standard->frSettings, standard::frSettingsHelpTopic);
     m_contextHelp->watch(m_standard->cmdCreate, standard::cmdCreateHelpTopic);
     syncFromSession();
+    // From now on every box and dialog finds this window showing its mirrors.
+    m_events = std::make_unique<QtWindowEvents>([this] { refreshWindows(); });
+    m_previousEvents = m_session.events;
+    m_session.events = m_events.get();
     m_layout = std::make_unique<MainLayout>(*this, *m_tbMode, *m_standard, *m_expert, m_session);
 
     const QString icon = m_session.appPath(QStringLiteral("Icon/Hardware.ico"));
@@ -80,7 +89,11 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     resize(twips::size(DesignWidth, DesignHeight));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    if (m_session.events == m_events.get())
+        m_session.events = m_previousEvents;
+}
 
 void MainWindow::buildFrame()
 {
@@ -275,6 +288,15 @@ void MainWindow::syncFromSession()
     m_binder.sync();
 }
 
+void MainWindow::refreshWindows()
+{
+    if (m_endStatus)
+        return;
+    syncFromSession();
+    if (auto* windows = dynamic_cast<QtWindows*>(m_session.windows))
+        windows->refresh();
+}
+
 void MainWindow::react(const std::function<void()>& reaction)
 {
     if (m_endStatus || !reaction)
@@ -327,16 +349,32 @@ bool MainWindow::event(QEvent* event)
 {
     // Activation runs Form_Activate; activations while a reaction's own box closes are not the
     // window becoming active again.
-    if (event->type() == QEvent::WindowActivate && m_reactionDepth == 0) {
-        react([this] { m_form.Form_Activate(); });
-        if (m_quitWhenShown && m_session.setupDone) {
-            // Tells a measuring parent process that the first-show set-up is done.
-            std::fputs("shown\n", stdout);
-            std::fflush(stdout);
-            QTimer::singleShot(0, this, [this] { close(); });
-        }
-    }
+    if (event->type() == QEvent::WindowActivate)
+        activated();
     return QMainWindow::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Without a window manager no activation comes until the first click: the first-show set-up
+    // runs once the window is shown, as soon as the event loop has painted it.
+    if (!m_session.setupDone)
+        QTimer::singleShot(0, this, [this] { activated(); });
+}
+
+void MainWindow::activated()
+{
+    if (m_reactionDepth != 0 || m_endStatus)
+        return;
+    const bool wasSetUp = m_session.setupDone;
+    react([this] { m_form.Form_Activate(); });
+    if (m_quitWhenShown && !wasSetUp && m_session.setupDone) {
+        // Tells a measuring parent process that the first-show set-up is done.
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -379,6 +417,16 @@ int MainWindow::run(QApplication& app)
     QtFileChooser chooser;
     SystemClock clock;
     Session session(QCoreApplication::applicationDirPath(), QDir::tempPath(), prompter, chooser, clock);
+    QtSettings settings(QStringLiteral("Kest"));
+    QtHelp help(session.appPath(QStringLiteral("Help")));
+    QtPrinting printing;
+    QtClipboard clipboard;
+    QtWindows windows;
+    session.settings = &settings;
+    session.help = &help;
+    session.printing = &printing;
+    session.clipboard = &clipboard;
+    session.windows = &windows;
     MainForm form(session);
     try {
         form.Form_Load();
@@ -394,6 +442,9 @@ int MainWindow::run(QApplication& app)
     window.m_quitWhenShown = s_quitWhenShown;
     prompter.setParent(&window);
     chooser.setParent(&window);
+    printing.setParent(&window);
+    windows.setParent(&window);
+    windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
     window.show();
     // A program end during the first activation may come before the event loop runs.
     if (window.endStatus())

@@ -19,7 +19,9 @@ class QApplication;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
+class QtWindowEvents;
 class Session;
+class WindowEvents;
 class StandardView;
 
 // The main window `frmMain`: menu bar, tab strip and the two page boxes lying on top of it. It
@@ -44,6 +46,8 @@ public:
     void react(const std::function<void()>& reaction);
     // Shows every mirror of the session: captions, menus, tab strip, pages and their controls.
     void syncFromSession();
+    // Brings the main window and every open dialog in line with their mirrors (before any box).
+    void refreshWindows();
 
     Session& session() { return m_session; }
     MainForm& form() { return m_form; }
@@ -63,6 +67,7 @@ protected:
     virtual void quitApplication(int status);
 
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Every size change, minimising and restoring lay the window out again.
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -85,6 +90,8 @@ private:
     // A menu item without a mirror of its own: choosing it runs `reaction`.
     void connectItem(const QString& name, const std::function<void()>& reaction);
     void endProgram(int status);
+    // The window became active, or was shown for the first time: the first-show set-up runs.
+    void activated();
     void report(const AppError& error);
 
     Session& m_session;
@@ -104,6 +111,9 @@ private:
     QList<QAction*> m_rasterItems;
     QMenu* m_deviceMenu = nullptr;
     std::vector<MenuCaption> m_menuCaptions;
+
+    std::unique_ptr<QtWindowEvents> m_events;
+    WindowEvents* m_previousEvents = nullptr;
 
     int m_reactionDepth = 0;
     bool m_quitWhenShown = false;

@@ -1,0 +1,331 @@
+#include "app/MainForm.h"
+#include "app/ui/MainWindow.h"
+#include "plan/ui/StandardView.h"
+#include "platform/Clipboard.h"
+#include "platform/Help.h"
+#include "platform/Settings.h"
+#include "platform/Windows.h"
+#include "platform/ui/DialogView.h"
+#include "platform/ui/QtClipboard.h"
+#include "platform/ui/QtHelp.h"
+#include "platform/ui/QtPrinting.h"
+#include "platform/ui/QtSettings.h"
+#include "platform/ui/QtWindows.h"
+#include "support/Files.h"
+#include "support/TestApp.h"
+#include "support/TestWindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace
+{
+
+// A dialog of two reactions: one counts, one unloads the dialog ("OK").
+class CountingDialog : public Dialog
+{
+public:
+    explicit CountingDialog(QString name = QStringLiteral("dlgCount")) : m_name(std::move(name)) {}
+    QString name() const override { return m_name; }
+    void cmdCount_Click() { ++count; }
+    void cmdOK_Click() { unload(); }
+    int count = 0;
+
+private:
+    QString m_name;
+};
+
+// Its widget view: two buttons bound to the reactions.
+class CountingView : public DialogView
+{
+public:
+    CountingView(CountingDialog& dialog, FormBinder::Runner runner, QWidget* parent)
+        : DialogView(dialog, std::move(runner), parent)
+    {
+        auto* count = new QPushButton(QStringLiteral("Count"), this);
+        count->setObjectName(QStringLiteral("cmdCount"));
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("cmdOK"));
+        ok->move(0, 40);
+        binder().bindButton(count, m_count, [&dialog] { dialog.cmdCount_Click(); });
+        binder().bindButton(ok, m_ok, [&dialog] { dialog.cmdOK_Click(); });
+    }
+
+private:
+    Control m_count;
+    Control m_ok;
+};
+
+void registerCountingView(QtWindows& windows, QWidget* parent = nullptr)
+{
+    windows.setParent(parent);
+    windows.registerView(QStringLiteral("dlgCount"), [](Dialog& d, QWidget* p) -> DialogView* {
+        return new CountingView(static_cast<CountingDialog&>(d), {}, p);
+    });
+}
+
+Windows::Factory makeCounting()
+{
+    return [] { return std::make_unique<CountingDialog>(); };
+}
+
+// Swallows every activation, as a display without a window manager never sends one.
+class NoActivation : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
+};
+
+// A started program on a small installation with one satellite list, shown in its window.
+struct ShownProgram {
+    TestApp app{TestApp::Data::Empty};
+    Session& s = *app.session;
+    std::unique_ptr<MainForm> form;
+    std::unique_ptr<TestWindow> window;
+    QTemporaryDir work;
+
+    ShownProgram()
+    {
+        QFile::copy(testDataPath("ZRL640.map"), app.appPath("ZRL640.map"));
+        QFile::copy(QStringLiteral(KSW_INSTALL_DATA) + "/HW.cfg", app.appPath("HW.cfg"));
+        QDir().mkpath(app.appPath("Data"));
+        app.addFixture("TestSat.txt", "Channellists/TestSat.txt");
+        form = std::make_unique<MainForm>(s);
+        form->Form_Load();
+        form->Form_Activate();
+        window = std::make_unique<TestWindow>(s, *form);
+    }
+    // The channel list as the list widget shows it, and as its mirror says it should.
+    QString listShown() const { return window->standardView()->Rtb->toPlainText(); }
+    QString listMirror() const { return QString(s.form.Rtb.text).replace("\r\n", "\n"); }
+};
+
+} // namespace
+
+class TestWindowSeams : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The box that reports a finished load shows over the loaded plan, not over the old one.
+    void successBoxShowsOverTheLoadedPlan()
+    {
+        ShownProgram p;
+        const QString before = p.listShown();
+        const QString path = p.work.filePath("plant.cfg");
+        QVERIFY(writeAll(path, readAll(testDataPath("project/Plant.cfg"))));
+        p.app.chooser.expect(path);
+        p.app.prompter.expect(BoxAnswer::Ok, "Settings loaded successfull.");
+        QString shownAtBox;
+        QString satelliteAtBox;
+        p.app.prompter.onShow = [&](const MessageBoxRequest&) {
+            shownAtBox = p.listShown();
+            satelliteAtBox = p.window->standardView()->cbxSat[0]->currentText();
+        };
+        p.window->react([&] { p.form->mLPrj_Click(); });
+        QCOMPARE(p.app.prompter.shown().size(), 1);
+        QVERIFY(shownAtBox != before);
+        QCOMPARE(shownAtBox, p.listMirror());
+        QCOMPARE(satelliteAtBox, p.s.form.cbxSat[0].text());
+    }
+
+    // After "Overwrite it?" is answered Yes, the file dialog shows over the emptied list.
+    void fileDialogShowsOverTheClearedList()
+    {
+        ShownProgram p;
+        const QString path = p.work.filePath("plant.cfg");
+        QVERIFY(writeAll(path, readAll(testDataPath("project/Plant.cfg"))));
+        p.app.chooser.expect(path);
+        p.app.prompter.expect(BoxAnswer::Ok, "Settings loaded successfull.");
+        p.window->react([&] { p.form->mLPrj_Click(); });
+        const QString loaded = p.listShown();
+
+        p.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty!");
+        p.app.chooser.expect(std::nullopt);
+        QString shownAtDialog;
+        p.app.chooser.onChoose = [&](const FileDialogRequest&) { shownAtDialog = p.listShown(); };
+        p.window->react([&] { p.form->mOpen_Click(); });
+        QCOMPARE(p.app.chooser.requests().size(), 2);
+        QVERIFY(shownAtDialog != loaded);
+        QCOMPARE(shownAtDialog, p.listMirror());
+    }
+
+    // Without a window manager no activation comes: the set-up runs once the window shows.
+    void firstShowSetUpWithoutActivation()
+    {
+        ShownProgram p;
+        p.s.setupDone = false;
+        p.s.form.tbMode.visible = false;
+        p.window->syncFromSession();
+        NoActivation noActivation;
+        p.window->installEventFilter(&noActivation);
+        p.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+        QTRY_VERIFY(p.s.setupDone);
+        QVERIFY(p.window->tabStrip()->isVisible());
+        QCOMPARE(p.window->standardView()->cbxCfg->count(), p.s.WorkingModeCount);
+    }
+
+    void headlessWindowsKeepOneModelessDialog()
+    {
+        HeadlessWindows windows;
+        auto* first = windows.showModelessAs<CountingDialog>("dlgCount", makeCounting());
+        QVERIFY(first);
+        first->cmdCount_Click();
+        QCOMPARE(windows.showModelessAs<CountingDialog>("dlgCount", makeCounting()), first);
+        QCOMPARE(windows.broughtToFront, 1);
+        QCOMPARE(first->count, 1);
+
+        first->cmdOK_Click();
+        QCOMPARE(windows.openDialog("dlgCount"), nullptr);
+        auto* second = windows.showModelessAs<CountingDialog>("dlgCount", makeCounting());
+        QVERIFY(second);
+        QCOMPARE(second->count, 0);
+    }
+
+    void headlessModalIsDrivenByTheScript()
+    {
+        HeadlessWindows windows;
+        CountingDialog dialog;
+        windows.onModal = [](Dialog& d) {
+            auto& c = dynamic_cast<CountingDialog&>(d);
+            c.cmdCount_Click();
+            c.cmdCount_Click();
+        };
+        windows.showModal(dialog);
+        QCOMPARE(dialog.count, 2);
+        QVERIFY(dialog.unloaded()); // a modal dialog is closed once showModal returns
+    }
+
+    void qtWindowsModelessComesToTheFront()
+    {
+        QtWindows windows;
+        registerCountingView(windows);
+        auto* dialog = windows.showModelessAs<CountingDialog>("dlgCount", makeCounting());
+        DialogView* view = windows.openView("dlgCount");
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->objectName(), QString("dlgCount"));
+
+        bool madeAgain = false;
+        QCOMPARE(windows.showModeless("dlgCount",
+                                      [&] {
+                                          madeAgain = true;
+                                          return std::make_unique<CountingDialog>();
+                                      }),
+                 dialog);
+        QVERIFY(!madeAgain);
+
+        QTest::mouseClick(view->findChild<QPushButton*>("cmdCount"), Qt::LeftButton);
+        QCOMPARE(dialog->count, 1);
+        QPointer<DialogView> watched = view;
+        QTest::mouseClick(view->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        QVERIFY(!view->isVisible());
+        QTRY_VERIFY(!watched); // the window and its headless dialog are gone
+        QCOMPARE(windows.openDialog("dlgCount"), nullptr);
+    }
+
+    void qtWindowsModalReturnsWhenTheDialogUnloads()
+    {
+        QtWindows windows;
+        registerCountingView(windows);
+        CountingDialog dialog;
+        QTimer::singleShot(0, [&] {
+            auto* view = qobject_cast<DialogView*>(QApplication::activeModalWidget());
+            QVERIFY(view);
+            QTest::mouseClick(view->findChild<QPushButton*>("cmdCount"), Qt::LeftButton);
+            QTest::mouseClick(view->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        });
+        windows.showModal(dialog);
+        QCOMPARE(dialog.count, 1);
+        QVERIFY(dialog.unloaded());
+    }
+
+    void settingsRoundTrip_data()
+    {
+        QTest::addColumn<bool>("qt");
+        QTest::newRow("in memory") << false;
+        QTest::newRow("QSettings") << true;
+    }
+    void settingsRoundTrip()
+    {
+        QFETCH(bool, qt);
+        MemorySettings memory;
+        QtSettings native(QStringLiteral("KestTest"));
+        Settings& settings = qt ? static_cast<Settings&>(native) : memory;
+        const QString app = QStringLiteral("KSW410_Duvizivire_test");
+        settings.setValue(app, "Language", "");
+        QCOMPARE(settings.value("KSW410_Duvizivire_other", "Language"), std::nullopt);
+        QVERIFY(settings.setValue(app, "Language", "0"));
+        QCOMPARE(settings.value(app, "Language"), std::optional<QString>("0"));
+        QVERIFY(settings.setValue(app, "Language", "2"));
+        QCOMPARE(settings.value(app, "Language"), std::optional<QString>("2"));
+    }
+
+    void clipboardRoundTrip()
+    {
+        QtClipboard clipboard;
+        clipboard.setText("Ch1 ( 10760MHz )\nCh2");
+        QCOMPARE(clipboard.text(), QString("Ch1 ( 10760MHz )\nCh2"));
+        MemoryClipboard memory;
+        memory.setText("x");
+        QCOMPARE(memory.text(), QString("x"));
+    }
+
+    void helpShowsTopicsAndClosesAll()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writeAll(folder.filePath("224.html"),
+                         "<html><head><title>Channel list</title></head><body>Refresh</body></html>"));
+        QtHelp help(folder.path());
+        help.showTopic(224);
+        QPointer<QTextBrowser> window = help.window();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("Channel list"));
+        QVERIFY(window->toPlainText().contains("Refresh"));
+        help.showTopic(999); // no page: the same window says so
+        QCOMPARE(help.window(), window.data());
+        QVERIFY(window->toPlainText().contains("999.html"));
+        help.closeAll();
+        QVERIFY(!window);
+    }
+
+    void printingToPdf()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("list.pdf");
+        PdfPrinting printing(path);
+        const PrintOutcome outcome = printing.print(
+            PrintJob{"KSW410", {"Ch1 ( 10760MHz )  LNB 1", "Ch2 ( 10900MHz )  LNB 2"}, "Courier New", 8.25});
+        QCOMPARE(outcome.status, PrintOutcome::Status::Printed);
+        QVERIFY(readAll(path).startsWith("%PDF"));
+        const QString reader = QStandardPaths::findExecutable("pdftotext");
+        if (reader.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess text;
+        text.start(reader, {"-layout", path, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        // The reader lays out by position: compare with blanks run together.
+        const QString out = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(out.contains("Ch1 ( 10760MHz ) LNB 1"), qPrintable(out));
+        QVERIFY(out.indexOf("Ch2") > out.indexOf("Ch1"));
+    }
+
+    void failedPrintIsReported()
+    {
+        PdfPrinting printing("/nonexistent-folder/list.pdf");
+        QCOMPARE(printing.print(PrintJob{"KSW410", {"x"}}).status, PrintOutcome::Status::Failed);
+    }
+};
+
+QTEST_MAIN(TestWindowSeams)
+#include "tst_windowseams.moc"
