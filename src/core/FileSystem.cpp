@@ -2,7 +2,6 @@
 
 #include "core/Session.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -13,7 +13,6 @@
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteList.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>

@@ -16,7 +16,6 @@
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteList.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>

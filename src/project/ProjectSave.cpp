@@ -11,7 +11,6 @@
 #include "project/IniFile.h"
 #include "project/ProjectFormat.h"
 
-#include <QCoreApplication>
 
 namespace project
 {
