@@ -70,6 +70,12 @@ void Session::showModal(Dialog& dialog)
     windows->showModal(dialog);
 }
 
+Dialog* Session::showModeless(const QString& name, const Windows::Factory& make)
+{
+    events->refresh();
+    return windows->showModeless(name, make);
+}
+
 void Session::letEventsRun()
 {
     events->letEventsRun();

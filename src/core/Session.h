@@ -4,6 +4,7 @@
 #include "core/Records.h"
 #include "platform/FileChooser.h"
 #include "platform/Prompter.h"
+#include "platform/Windows.h"
 
 #include <QList>
 #include <QString>
@@ -14,12 +15,10 @@
 
 class Clock;
 class Clipboard;
-class Dialog;
 class Help;
 class Printing;
 class Settings;
 class WindowEvents;
-class Windows;
 
 // The running program's one state: the global state of the converter plan, the headless main
 // window's controls, and the outside world it works with (folders, boxes, dialogs, clock).
@@ -54,6 +53,8 @@ public:
     BoxAnswer showBox(const MessageBoxRequest& box);
     std::optional<QString> chooseFile(const FileDialogRequest& request);
     void showModal(Dialog& dialog);
+    // The modeless dialog `name`, brought to the front when it is open already.
+    Dialog* showModeless(const QString& name, const Windows::Factory& make);
     // Lets pending window events run.
     void letEventsRun();
 
