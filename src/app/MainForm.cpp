@@ -7,6 +7,7 @@
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "datafile/DataFileCommands.h"
+#include "expert/ExpertPanel.h"
 #include "plan/ChannelStore.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
@@ -214,4 +215,6 @@ void MainForm::tbMode_Click()
 {
     if (m_s.form.tbModeIndex == 0)
         standard::showStandardPage(m_s);
+    else
+        expert::showExpertPage(m_s);
 }

@@ -8,8 +8,14 @@
 
 // Every control of the main window whose state the program reads or sets, named as the controls are.
 struct MainFormControls {
-    QString caption;   // window caption
-    QString focus;     // name of the control that has the focus, when the program set it
+    QString caption;     // window caption
+    QString focus;       // name of the control that has the focus, when the program set it
+    int focusSerial = 0; // counts the program's focus requests, so the window applies each once
+    void setFocus(const QString& control)
+    {
+        focus = control;
+        ++focusSerial;
+    }
     bool busy = false; // the hourglass pointer shows: Add and Remove are at work
 
     // Menus
@@ -64,14 +70,25 @@ struct MainFormControls {
     ListControl cbxExpLnb;
     ListControl cbxExpPol;
     ListControl cbxExpDiseqc;
-    ListControl cbxExpInAgc;
+    ListControl cbxExpInAgc = [] {
+        ListControl c; // the page never shows the input AGC; its value is still loaded and saved
+        c.visible = false;
+        c.enabled = false;
+        return c;
+    }();
+    Control lblExpInAgc = hiddenControl<Control>();
     ListControl cbxExpOutAgc;
     ListControl cbxExpOutPga;
     TextControl txtExpInFreq;
     TextControl txtExpOutFreq;
     CheckControl ckExpTPen;
-    std::array<CheckControl, 2> optF;
+    std::array<CheckControl, 2> optF{CheckControl{{}, true}, CheckControl{}}; // IF, SAT
     TextControl txtExpRS;
     TextControl lblExpTPNo;
     TextControl txtExpOvw;
+    PictureControl picTPExp;
+    // No connection to a device is made from here: the two buttons stay hidden.
+    Control cmdExpConnect = hiddenControl<Control>();
+    Control cmdExpSend = hiddenControl<Control>();
+    MenuItem mRMExpTxtPrn{QString(), false, true, false}; // printing the overview comes with printing
 };

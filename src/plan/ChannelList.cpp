@@ -189,7 +189,7 @@ QString LookUpTransponder(Session& s, const QString& digits, const QString& sate
     s.form.cbxInFreq.visible = false;
     s.form.txtInFreq.visible = true;
     s.form.txtInFreq.enabled = true;
-    s.form.focus = QStringLiteral("txtInFreq");
+    s.form.setFocus(QStringLiteral("txtInFreq"));
     return QStringLiteral("--frequency ") + digits + QStringLiteral(" MHz not found--") + CrLf;
 }
 

@@ -107,7 +107,7 @@ void giveFocusToFrequencyField(Session& s)
     if (!s.form.txtInFreq.visible)
         return;
     s.form.txtInFreq.enabled = true;
-    s.form.focus = kTxtInFreq;
+    s.form.setFocus(kTxtInFreq);
 }
 
 // The caret goes to the entry "Ch" + number, or near the end of the list after the last position.

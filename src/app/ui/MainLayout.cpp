@@ -1,6 +1,8 @@
 #include "app/ui/MainLayout.h"
 
 #include "core/Session.h"
+#include "expert/ExpertPanel.h"
+#include "expert/ui/ExpertLayout.h"
 #include "expert/ui/ExpertView.h"
 #include "plan/WorkingModes.h"
 #include "plan/ui/StandardView.h"
@@ -317,9 +319,11 @@ void MainLayout::hideInputAgc()
     m_expert.cbxExpInAgc->hide();
 }
 
-void MainLayout::layOutExpertPage(WindowState /*state*/)
+void MainLayout::layOutExpertPage(WindowState state)
 {
-    // The Expert page keeps the places it was built with until its own rules are in.
+    expert::DrawExpertPicture(m_session);
+    FormBinder::showPicture(m_expert.picTPExp, m_session.form.picTPExp);
+    expertlayout::apply(m_expert, state == WindowState::Minimised);
 }
 
 void MainLayout::showModePicture()

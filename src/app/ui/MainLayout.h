@@ -96,7 +96,7 @@ private:
     // The Expert page never shows the input AGC.
     void hideInputAgc();
     // The Expert page's own rules: its field column and rows, the transponder picture and the
-    // overview box beside it. They come with the Expert page's layout; nothing is moved yet.
+    // overview box beside it.
     void layOutExpertPage(WindowState state);
     // The picture of the selected working mode, stretched into its box.
     void showModePicture();

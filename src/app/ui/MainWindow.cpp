@@ -69,7 +69,7 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     buildMenus();
     bindFrame();
     m_standard->bind(m_binder, m_session, [this] { m_form.cmdCreate_Click(); });
-    m_expert->bind(m_binder, m_session);
+    m_expert->bind(m_binder, m_session, [this] { m_form.cmdCreate_Click(); });
     m_channelList =
         new ChannelListView(m_session, m_binder, m_standard->Rtb, m_standard->cbxInFreq, m_txtPrgInf, this);
     m_contextHelp = new ContextHelp(

@@ -1,20 +1,28 @@
 #include "expert/ui/ExpertView.h"
 
 #include "core/Session.h"
+#include "expert/ExpertPanel.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/DesignFont.h"
 #include "platform/ui/DesignPlace.h"
 #include "platform/ui/FormBinder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <algorithm>
 
 namespace
 {
@@ -60,6 +68,7 @@ ExpertView::ExpertView(QWidget* parent) : QFrame(parent)
 
     buildRecordFields();
     buildRows();
+    buildOverviewMenu();
 
     const int pictureLeft = across(0.37);
     const int top = down(0.02);
@@ -123,10 +132,10 @@ void ExpertView::buildRecordFields()
 void ExpertView::buildRows()
 {
     const int navigationTop = down(0.95);
-    cmdExpRSFirst = placeAt<QPushButton>(this, QStringLiteral("cmdExpRSFirst"), 0, navigationTop, 255, 255);
-    cmdExpRsDwn = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsDwn"), 240, navigationTop, 255, 255);
-    txtExpRS = placeAt<QLineEdit>(this, QStringLiteral("txtExpRS"), 480, navigationTop, 3135, 285);
-    cmdExpRsUp = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsUp"), 3600, navigationTop, 255, 255);
+    cmdExpRSFirst = placeAt<QPushButton>(this, QStringLiteral("cmdExpRSFirst"), 0, navigationTop, 240, 255);
+    cmdExpRsDwn = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsDwn"), 240, navigationTop, 240, 255);
+    txtExpRS = placeAt<QLineEdit>(this, QStringLiteral("txtExpRS"), 480, navigationTop, 3120, 285);
+    cmdExpRsUp = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsUp"), 3600, navigationTop, 240, 255);
     cmdExpRsLast = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsLast"), 3840, navigationTop, 255, 255);
 
     const int buttonTop = down(0.93);
@@ -136,29 +145,189 @@ void ExpertView::buildRows()
     cmdExpSend = placeAt<QPushButton>(this, QStringLiteral("cmdExpSend"), 9600, buttonTop, 1455, 495);
 }
 
-void ExpertView::bind(FormBinder& binder, Session& s)
+void ExpertView::bind(FormBinder& binder, Session& s, const FormBinder::Reaction& onCreate)
 {
+    m_binder = &binder;
+    m_session = &s;
     MainFormControls& f = s.form;
     using Lock = FormBinder::Lock;
     binder.bindLabel(lblExpTPNo, f.lblExpTPNo);
-    binder.bindCheck(ckExpTPen, f.ckExpTPen, {});
-    binder.bindList(cbxExpLnb, f.cbxExpLnb, {});
+    binder.bindCheck(ckExpTPen, f.ckExpTPen, [&s] { expert::ckExpTPen_Click(s); });
+    binder.bindList(cbxExpLnb, f.cbxExpLnb, [&s] { expert::cbxExpLnb_Click(s); });
     binder.bindList(cbxExpPol, f.cbxExpPol, {}, Lock::Locked);
     binder.bindList(cbxExpDiseqc, f.cbxExpDiseqc, {}, Lock::Locked);
     binder.bindList(cbxExpInAgc, f.cbxExpInAgc, {});
-    binder.addSync([this] {
-        // The input AGC level is kept in its list but never shown.
-        lblExpInAgc->hide();
-        cbxExpInAgc->hide();
-        cbxExpInAgc->setEnabled(false);
-    });
+    binder.bindControl(lblExpInAgc, f.lblExpInAgc);
     binder.bindText(txtExpInFreq, f.txtExpInFreq);
-    binder.bindOptions({optF[0], optF[1]}, {&f.optF[0], &f.optF[1]}, {});
+    binder.bindOptions({optF[0], optF[1]}, {&f.optF[0], &f.optF[1]},
+                       [&s](int k) { expert::optF_Click(s, k); });
     binder.bindText(txtExpOutFreq, f.txtExpOutFreq, {}, Lock::Locked);
     binder.bindList(cbxExpOutAgc, f.cbxExpOutAgc, {});
     binder.bindList(cbxExpOutPga, f.cbxExpOutPga, {});
     binder.bindText(txtExpRS, f.txtExpRS, {}, Lock::Locked);
     binder.bindText(txtExpOvw, f.txtExpOvw);
+    binder.bindPicture(picTPExp, f.picTPExp);
+
+    binder.bindButton(cmdExpRSFirst, Control{}, [&s] { expert::cmdExpRSFirst_Click(s); });
+    binder.bindButton(cmdExpRsDwn, Control{}, [&s] { expert::cmdExpRsDwn_Click(s); });
+    binder.bindButton(cmdExpRsUp, Control{}, [&s] { expert::cmdExpRsUp_Click(s); });
+    binder.bindButton(cmdExpRsLast, Control{}, [&s] { expert::cmdExpRsLast_Click(s); });
+    binder.bindButton(cmdExpSave, Control{}, [&s] { expert::cmdExpSave_Click(s); });
+    binder.bindButton(cmdExpCreate, Control{}, onCreate);
+    binder.bindButton(cmdExpConnect, f.cmdExpConnect, {});
+    binder.bindButton(cmdExpSend, f.cmdExpSend, {});
+
+    // The text fields' selections follow their mirrors (the page selects whole texts).
+    binder.addSync([this, &f] {
+        showSelection(txtExpInFreq, f.txtExpInFreq);
+        showSelection(txtExpOvw, f.txtExpOvw);
+        FormBinder::showMenu(m_overviewMenu->findChild<QAction*>(QStringLiteral("mRMExpTxtPrn")),
+                             f.mRMExpTxtPrn);
+    });
+
+    txtExpInFreq->installEventFilter(this);
+    txtExpRS->installEventFilter(this);
+    txtExpOvw->installEventFilter(this);
+    txtExpOvw->viewport()->installEventFilter(this);
+    txtExpOvw->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void ExpertView::buildOverviewMenu()
+{
+    m_overviewMenu = new QMenu(this);
+    m_overviewMenu->setObjectName(QStringLiteral("mRMExpTxtMain"));
+    auto add = [this](const char* name) {
+        QAction* action = m_overviewMenu->addAction(QString());
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    connect(add("mRMExpTxtSelA"), &QAction::triggered, this, [this] {
+        pullOverviewSelection();
+        forward([this] { expert::mRMExpTxtSelA_Click(*m_session); });
+    });
+    m_overviewMenu->addSeparator();
+    connect(add("mRMExpTxtCpy"), &QAction::triggered, this, [this] {
+        pullOverviewSelection();
+        forward([this] { expert::mRMExpTxtCpy_Click(*m_session); });
+    });
+    m_overviewMenu->addSeparator();
+    add("mRMExpTxtPrn")->setEnabled(false);
+}
+
+void ExpertView::forward(const FormBinder::Reaction& reaction)
+{
+    if (m_binder)
+        m_binder->forward(reaction);
+}
+
+void ExpertView::pullOverviewSelection()
+{
+    if (!m_session)
+        return;
+    const QTextCursor c = txtExpOvw->textCursor();
+    m_session->form.txtExpOvw.selStart = c.selectionStart();
+    m_session->form.txtExpOvw.selLength = c.selectionEnd() - c.selectionStart();
+}
+
+void ExpertView::showSelection(QLineEdit* edit, const TextControl& control)
+{
+    const int length = static_cast<int>(edit->text().size());
+    const int start = std::clamp(control.selStart, 0, length);
+    const int end = std::clamp(control.selStart + control.selLength, start, length);
+    if (edit->selectionStart() == (end > start ? start : -1) && edit->selectedText().size() == end - start)
+        return;
+    if (end > start)
+        edit->setSelection(start, end - start);
+    else
+        edit->deselect();
+}
+
+void ExpertView::showSelection(QPlainTextEdit* edit, const TextControl& control)
+{
+    QTextCursor c = edit->textCursor();
+    const int size = edit->document()->characterCount() - 1;
+    const int start = std::clamp(control.selStart, 0, size);
+    const int end = std::clamp(control.selStart + control.selLength, start, size);
+    if (c.selectionStart() == start && c.selectionEnd() == end)
+        return;
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+}
+
+bool ExpertView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_session)
+        return QFrame::eventFilter(watched, event);
+    Session& s = *m_session;
+    if (watched == txtExpInFreq) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint())
+                return false; // Backspace and the keys that type nothing
+            return !expert::txtExpInFreq_KeyPress(text.at(0));
+        }
+        case QEvent::FocusIn:
+            s.form.txtExpInFreq.text = txtExpInFreq->text();
+            forward([&s] { expert::txtExpInFreq_GotFocus(s); });
+            break;
+        case QEvent::MouseButtonRelease:
+            forward([&s] { expert::txtExpInFreq_GotFocus(s); });
+            break;
+        case QEvent::FocusOut: {
+            // A box or pop-up of the program's own does not take the focus away from the field.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                break;
+            s.form.txtExpInFreq.text = txtExpInFreq->text();
+            forward([&s] { expert::txtExpInFreq_LostFocus(s); });
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+    if (watched == txtExpRS && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9) {
+            const int digit = key->key() - Qt::Key_0;
+            const int code = (key->modifiers() & Qt::KeypadModifier) ? 96 + digit : 48 + digit;
+            forward([&s, code] { expert::txtExpRS_KeyDown(s, code); });
+            return true;
+        }
+        return false;
+    }
+    if (watched == txtExpOvw->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        pullOverviewSelection();
+        const QList<QAction*> actions = m_overviewMenu->actions();
+        actions.at(0)->setText(caption(s, 4045, QStringLiteral("Select all")));
+        actions.at(2)->setText(caption(s, 4046, QStringLiteral("Copy")));
+        actions.at(4)->setText(caption(s, 4047, QStringLiteral("Print")));
+        m_overviewMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    if (watched == txtExpOvw && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool ctrlAlone = mods == Qt::ControlModifier;
+        int code = 0;
+        if (key->key() == Qt::Key_A)
+            code = 65;
+        else if (key->key() == Qt::Key_C)
+            code = 67;
+        else if (key->key() == Qt::Key_Escape)
+            code = 27;
+        if (code == 0 || (code != 27 && !(mods & Qt::ControlModifier)))
+            return false;
+        pullOverviewSelection();
+        forward([&s, code, ctrlAlone] { expert::txtExpOvw_KeyDown(s, code, ctrlAlone); });
+        return true; // the box's own Ctrl+A, Ctrl+C and Escape do not run besides
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void ExpertView::applyCaptions(const Session& s)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/ui/FormBinder.h"
+
 #include <QFrame>
 #include <array>
 
-class FormBinder;
+class QMenu;
+struct TextControl;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,9 +24,10 @@ class ExpertView : public QFrame
 public:
     explicit ExpertView(QWidget* parent = nullptr);
 
-    // Shows the Expert mirrors of the main form. The page's own reactions are connected by the
-    // Expert panel through the public controls below.
-    void bind(FormBinder& binder, Session& session);
+    // Shows the Expert mirrors of the main form and forwards the user's actions to the page's
+    // reactions; "Create Channel list" runs `onCreate` (the device data file is a command of the
+    // frame).
+    void bind(FormBinder& binder, Session& session, const FormBinder::Reaction& onCreate);
     void applyCaptions(const Session& session);
 
     QLabel* lblExpTPNo = nullptr;
@@ -59,8 +63,22 @@ public:
 
     QLabel* picTPExp = nullptr;
     QPlainTextEdit* txtExpOvw = nullptr;
+    QMenu* overviewMenu() const { return m_overviewMenu; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildRecordFields();
     void buildRows();
+    void buildOverviewMenu();
+    void forward(const FormBinder::Reaction& reaction);
+    // The overview box's selection into its mirror, before a reaction that uses it.
+    void pullOverviewSelection();
+    static void showSelection(QLineEdit* edit, const TextControl& control);
+    static void showSelection(QPlainTextEdit* edit, const TextControl& control);
+
+    FormBinder* m_binder = nullptr;
+    Session* m_session = nullptr;
+    QMenu* m_overviewMenu = nullptr;
 };
