@@ -32,7 +32,7 @@ AppError ResetStore(Session& session);
 // caller takes it (and reports it), otherwise shown here in the system error report.
 ChannelRecord ReadRecord(Session& session, int n, AppError* error = nullptr);
 // Writes record n (1..9). Any other n: message 3052 and nothing is written.
-AppError WriteRecord(Session& session, int n, const ChannelRecord& record);
+[[nodiscard]] AppError WriteRecord(Session& session, int n, const ChannelRecord& record);
 
 // Replaces levels of 0 by the recommended ones of HW.cfg. Stops at the first record that cannot be
 // read or written and returns its error.
