@@ -134,7 +134,7 @@ void makeFullPlan(Program& run)
         r.outputAgc = int16_t(a.outputAgc);
         r.amplifierStep = int16_t(a.amplifierStep);
         r.enabled = int16_t(a.enabled);
-        store::WriteRecord(s, n, r);
+        QVERIFY(!store::WriteRecord(s, n, r));
     }
 }
 
@@ -157,7 +157,8 @@ QByteArray writeScenario(const QString& name)
             r.bandIndex = 2;
             r.inputIf = ifs[n - 5];
             r.enabled = 1;
-            store::WriteRecord(run.s(), n, r);
+            if (store::WriteRecord(run.s(), n, r))
+                QTest::qFail("cannot write the store", __FILE__, __LINE__);
         }
     }
     return run.save(name);
@@ -181,6 +182,27 @@ QString patched(Program& run, const QString& name, const QList<QPair<int, int>>&
         QTest::qFail("cannot write the patched file", __FILE__, __LINE__);
     return path;
 }
+
+// The channel plan store replaced by a folder of its name: it can be neither read nor written.
+bool breakStore(Session& s)
+{
+    const QString path = store::storePath(s);
+    return QFile::remove(path) && QDir().mkdir(path);
+}
+
+// A file dialog during which the store breaks; the user then picks `answer`.
+struct StoreBreakingChooser : FileChooser {
+    Session* session = nullptr;
+    QString answer;
+    int asked = 0;
+    std::optional<QString> choose(const FileDialogRequest&) override
+    {
+        ++asked;
+        if (!breakStore(*session))
+            QTest::qFail("cannot replace the store", __FILE__, __LINE__);
+        return answer;
+    }
+};
 
 int byteSum(const QByteArray& bytes, int from, int to)
 {
@@ -527,7 +549,7 @@ private slots:
             {"outputIf", [&](int v) { r.outputIf = v; }},
             {"kind", [&](int v) { r.kind = int16_t(v); }}};
         setters[field](value);
-        store::WriteRecord(s, channel, r);
+        QVERIFY(!store::WriteRecord(s, channel, r));
         run.app.prompter.expect(BoxAnswer::Ok);
         datafile::SaveHexFile(s);
         const MessageBoxRequest& box = run.app.prompter.last();
@@ -547,7 +569,7 @@ private slots:
         Program run;
         ChannelRecord r = store::ReadRecord(run.s(), 2);
         r.kind = 300; // written as 7 anyway
-        store::WriteRecord(run.s(), 2, r);
+        QVERIFY(!store::WriteRecord(run.s(), 2, r));
         run.s().userBandCapable = false;
         QCOMPARE(int(run.save("kind.hex")[184 + 10 + 8]), 7);
     }
@@ -614,7 +636,65 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"kept.hex"});
     }
 
+    // The device data file is written from the store: a store that cannot be read writes nothing,
+    // whether it fails before the dialog or while the dialog is open, and says so once.
+    void unreadableStoreWritesNoFile_data()
+    {
+        QTest::addColumn<bool>("whileDialogOpen");
+        QTest::newRow("before the dialog") << false;
+        QTest::newRow("while the dialog is open") << true;
+    }
+    void unreadableStoreWritesNoFile()
+    {
+        QFETCH(bool, whileDialogOpen);
+        Program run;
+        Session& s = run.s();
+        const QString target = run.path("kept.hex");
+        QVERIFY(writeAll(target, "the old file"));
+        StoreBreakingChooser breaking;
+        breaking.session = &s;
+        breaking.answer = target;
+        if (whileDialogOpen) {
+            s.chooser = &breaking;
+            run.app.prompter.expect(BoxAnswer::Yes, "File exists! Overwrite it?");
+        } else {
+            QVERIFY(breakStore(s));
+        }
+        run.app.prompter.expect(BoxAnswer::Ok, "Saving data canceled.");
+        datafile::SaveHexFile(s);
+        s.chooser = &run.app.chooser;
+
+        QCOMPARE(run.app.prompter.pending(), 0);
+        QCOMPARE(breaking.asked, whileDialogOpen ? 1 : 0);
+        const MessageBoxRequest& box = run.app.prompter.last();
+        QCOMPARE(box.icon, BoxIcon::Information);
+        QCOMPARE(box.title, QStringLiteral("KSW410  - [Error]"));
+        QVERIFY2(box.text.contains(": Error in KSW410_Duvizivire\r\n"), qPrintable(box.text));
+        QCOMPARE(readAll(target), QByteArray("the old file"));
+        QCOMPARE(QDir(run.app.tempDir()).entryList({"kept*"}, QDir::Files), QStringList{"kept.hex"});
+        QVERIFY(s.FileInformation.isEmpty());
+    }
+
     // --- the reader ---------------------------------------------------------------------------
+
+    // A store that cannot be read stops the load at the raster, before any channel changes; the
+    // reader's report is the only box.
+    void unreadableStoreStopsTheLoad()
+    {
+        Program run(true);
+        Session& s = run.s();
+        QVERIFY(breakStore(s));
+        run.app.chooser.expect(testDataPath("onecable-user1-8.hex")); // raster ZZ-Low
+        run.app.prompter.expect(BoxAnswer::Ok, "Loading settings canceled.");
+        datafile::LoadHexFile(s);
+        QCOMPARE(run.app.prompter.pending(), 0);
+        QCOMPARE(run.app.prompter.last().title, QStringLiteral("KSW410  - [Error]"));
+        QCOMPARE(raster::CurrentRasterName(s), QStringLiteral("ZRL640"));
+        QVERIFY(s.form.mRZrl[0].checked);
+        QCOMPARE(s.raster[0].frequencyText, QStringLiteral("10760MHz"));
+        QVERIFY(store::IsChannelPlanEmpty(s));
+        QVERIFY(s.FileInformation.isEmpty());
+    }
 
     void fullPlanReadsBackAsWritten()
     {
@@ -879,7 +959,7 @@ private slots:
             bytes << QPair<int, int>{32 + k, uchar(name[k])};
         run.app.prompter.expect(BoxAnswer::Ok, "Raster nicht erkannt!");
         run.load(patched(run, "empty-plan.hex", bytes));
-        datafile::RecogniseRaster(run.s(), "ZZ-Low   ");
+        QVERIFY(!datafile::RecogniseRaster(run.s(), "ZZ-Low   "));
         QCOMPARE(raster::CurrentRasterName(run.s()), QStringLiteral("ZZ-Low"));
     }
 

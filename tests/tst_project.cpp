@@ -147,7 +147,7 @@ private slots:
         for (int n = 1; n <= 9; ++n) {
             ChannelRecord r = store::ReadRecord(s, n);
             r.inputAmplifier = static_cast<int16_t>(10 + n);
-            store::WriteRecord(s, n, r);
+            QVERIFY(!store::WriteRecord(s, n, r));
         }
         s.lastFileName = "KSW410CL.HEX";
         QVERIFY(run.load(plant(), 1));
@@ -233,7 +233,7 @@ private slots:
             r.outputAgc = 31;
             r.amplifierStep = 0;
             r.enabled = 1;
-            store::WriteRecord(s, 9, r);
+            QVERIFY(!store::WriteRecord(s, 9, r));
             channels = s.outputChannels;
             a.app.chooser.expect(a.path("first.cfg"));
             a.app.prompter.expect(BoxAnswer::Ok, "Settings saved");
@@ -349,6 +349,52 @@ private slots:
         QVERIFY(run.s().lastFileName.isEmpty());
     }
 
+    // A store that cannot be read: the load stops at the raster with its own report, before the
+    // channels; the save leaves the old file. One box each, and neither claims success.
+    void unreadableStoreStopsTheLoad()
+    {
+        Run run({{"UB", rasterFile(kLowBand, 4)}});
+        Session& s = run.s();
+        const QString before = raster::CurrentRasterName(s);
+        const QString other = before == "UB" ? "ZRL640" : "UB";
+        const QString path = store::storePath(s);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        QByteArray file = plant();
+        file.replace("Raster=0\r\n", "Raster=" + QByteArray::number(run.rasterItem(other)) + "\r\n");
+        file.replace("RasterName=ZRL640", "RasterName=" + other.toLatin1());
+        QVERIFY(!run.load(file, 1));
+        QCOMPARE(run.app.prompter.pending(), 0);
+        const QStringList texts = run.shownTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(" : Error in  KSW410_Duvizivire\r\n"), qPrintable(texts[0]));
+        QVERIFY2(texts[0].endsWith("\r\nLoading settings canceled."), qPrintable(texts[0]));
+        QCOMPARE(run.app.prompter.last().title, run.errorTitle());
+        QCOMPARE(raster::CurrentRasterName(s), before);
+        QCOMPARE(s.CurrentRasterIndex, run.rasterItem(before));
+        QVERIFY(store::IsChannelPlanEmpty(s));
+    }
+
+    void unreadableStoreLeavesTheOldFile()
+    {
+        Run run;
+        const QString file = run.path("Old.cfg");
+        QVERIFY(writeAll(file, "[OLD]\r\nk=v\r\n"));
+        const QString path = store::storePath(run.s());
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        run.app.chooser.expect(file);
+        run.app.prompter.expect(BoxAnswer::Yes, "File exists!");
+        run.app.prompter.expect(BoxAnswer::Ok, "Saving settings canceled.");
+        QVERIFY(!project::SaveProject(run.s()));
+        QCOMPARE(run.app.prompter.pending(), 0);
+        const MessageBoxRequest& report = run.app.prompter.last();
+        QCOMPARE(report.title, run.errorTitle());
+        QVERIFY2(report.text.contains(": Error in KSW410_Duvizivire\r\n"), qPrintable(report.text));
+        QCOMPARE(readAll(file), QByteArray("[OLD]\r\nk=v\r\n"));
+        QCOMPARE(QDir(run.work.path()).entryList(QDir::Files), QStringList{"Old.cfg"});
+    }
+
     void loadChecks_data()
     {
         QTest::addColumn<QByteArray>("from");
@@ -458,7 +504,7 @@ private slots:
         s.channel(4) = OutputChannel{2, 993, 10743, 2, 0, 0, 7};
         ChannelRecord r = store::ReadRecord(s, 4);
         r.inputAgc = 9;
-        store::WriteRecord(s, 4, r);
+        QVERIFY(!store::WriteRecord(s, 4, r));
 
         // Cancel: nothing happens, not even the dialog.
         run.app.prompter.expect(BoxAnswer::Cancel, "Channel list is not empty! Overwrite it?");
@@ -588,7 +634,7 @@ private slots:
             ChannelRecord r = store::ReadRecord(s, n);
             r.inputAmplifier = static_cast<int16_t>(n % 4);
             r.kind = 0;
-            store::WriteRecord(s, n, r);
+            QVERIFY(!store::WriteRecord(s, n, r));
         }
         QByteArray file = plant();
         file.replace("RasterName=ZRL640", "RasterName=UB");

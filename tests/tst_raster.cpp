@@ -193,7 +193,7 @@ private slots:
         Started run;
         ChannelRecord r = store::ReadRecord(run.s(), 2);
         r.outputIf = 1234;
-        store::WriteRecord(run.s(), 2, r);
+        QVERIFY(!store::WriteRecord(run.s(), 2, r));
         run.form->mRZrl_Click(0);
         QCOMPARE(store::ReadRecord(run.s(), 2).outputIf, 1150);
     }
@@ -226,6 +226,31 @@ private slots:
         QFile::remove(run.app.appPath("ZZ.map"));
         run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("MAP-File not found."));
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, run.form->mRZrl_Click(1));
+    }
+
+    // A store that can be neither read nor written: one system error report, and the previous
+    // raster stays selected in the menu, the raster table and the output-channel list.
+    void unreadableStoreKeepsTheRaster()
+    {
+        Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800}));
+        Session& s = run.s();
+        QCOMPARE(raster::CurrentRasterName(s), QStringLiteral("ZRL640"));
+        const QStringList labels = s.form.cbxUCh.items;
+        const QString text = s.form.Rtb.text;
+        const QString path = store::storePath(s);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Systemerror:  "));
+        run.form->mRZrl_Click(1);
+        QCOMPARE(run.app.prompter.pending(), 0);
+        QCOMPARE(run.app.prompter.last().icon, BoxIcon::Critical);
+        QCOMPARE(run.app.prompter.last().title, QStringLiteral("KSW410_Duvizivire"));
+        QCOMPARE(s.CurrentRasterIndex, 0);
+        QCOMPARE(raster::CurrentRasterName(s), QStringLiteral("ZRL640"));
+        QVERIFY(!s.form.mRZrl[1].checked);
+        QCOMPARE(s.raster[0].frequencyText, QStringLiteral("10760MHz"));
+        QCOMPARE(s.form.cbxUCh.items, labels);
+        QCOMPARE(s.form.Rtb.text, text);
     }
 
     void missingStoreIsFatal()

@@ -343,6 +343,56 @@ private slots:
         QCOMPARE(run.f().cbxUCh.index, 0);
     }
 
+    // Deleting channels into a store that can take nothing: one report, and channels, list, file
+    // information and input stay as they were.
+    void unreadableStoreKeepsTheChannels_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("delete line") << "line";
+        QTest::newRow("delete all") << "all";
+        QTest::newRow("other satellite on the input") << "satellite";
+    }
+    void unreadableStoreKeepsTheChannels()
+    {
+        QFETCH(QString, command);
+        Started run;
+        Session& s = run.s();
+        const int16_t a = run.sat("HighSat");
+        run.setInput(0, a, 0);
+        run.assign(1, OutputChannel{1, 1008, 10758, a, 0, 0, 7});
+        run.assign(2, OutputChannel{1, 1008, 10758, a, 0, 0, 7});
+        const QString information = QStringLiteral("KSW410 -02 CHL3232REV1.1.6");
+        s.FileInformation = information;
+        channellist::RebuildChannelList(s);
+        const auto channels = s.outputChannels;
+        const QString text = run.f().Rtb.text;
+        const QString path = store::storePath(s);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+
+        if (command == "satellite")
+            run.app.prompter.expect(BoxAnswer::Ok, "Changed LNB input was used in channel list.");
+        run.app.prompter.expect(BoxAnswer::Ok, "Systemerror:  ");
+        if (command == "line") {
+            int start = 0, length = 0;
+            channellist::SelectEntryAtCaret(text, int(text.indexOf("Ch2 (")) + 3, 0, &start, &length);
+            run.f().Rtb.selStart = start;
+            run.f().Rtb.selLength = length;
+            channellist::DeleteLine(s);
+        } else if (command == "all") {
+            channellist::DeleteAll(s);
+        } else {
+            standard::selectSatellite(s, 0, run.sat("Astra 19.2E"));
+        }
+        QCOMPARE(run.app.prompter.pending(), 0);
+        QCOMPARE(run.app.prompter.last().icon, BoxIcon::Critical);
+        QVERIFY(s.outputChannels == channels);
+        QCOMPARE(run.f().Rtb.text, text);
+        QCOMPARE(s.FileInformation, information);
+        QCOMPARE(run.f().cbxSat[0].index, int(a));
+        QCOMPARE(s.lnbInputs[0].satelliteIndex, a);
+    }
+
     void storeChannelOutsideThePlan()
     {
         Started run;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace store;
@@ -88,7 +89,7 @@ private slots:
         ChannelRecord r = defaultRecord();
         r.lnb = 1;
         app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Recordset not available"));
-        WriteRecord(*app.session, n, r);
+        QVERIFY(!WriteRecord(*app.session, n, r));
         QCOMPARE(readAll(storePath(*app.session)), before);
     }
 
@@ -100,18 +101,71 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.resize(28 * 8 + 10));
         f.close();
-        const ChannelRecord r = ReadRecord(*app.session, 9);
+        AppError error;
+        const ChannelRecord r = ReadRecord(*app.session, 9, &error);
+        QVERIFY(!error.isError()); // short is no failure
         QCOMPARE(r.diseqcIndex, int16_t(0));
         QCOMPARE(r.inputAgc, int16_t(0));
         QCOMPARE(r.outputAgc, int16_t(0));
         QCOMPARE(r.enabled, int16_t(0));
         QCOMPARE(ReadRecord(*app.session, 8), defaultRecord());
+        {
+            QFile cut(storePath(*app.session));
+            QVERIFY(cut.open(QIODevice::ReadWrite));
+            QVERIFY(cut.resize(28 * 3));
+        }
+        QCOMPARE(ReadRecord(*app.session, 9, &error), ChannelRecord{}); // wholly past the end
+        QVERIFY(!error.isError());
+        QVERIFY(app.prompter.shown().isEmpty());
         // A record written past the cut end lands in its place.
         ChannelRecord w = defaultRecord();
         w.kind = 7;
-        WriteRecord(*app.session, 9, w);
+        QVERIFY(!WriteRecord(*app.session, 9, w));
         QCOMPARE(ReadRecord(*app.session, 9), w);
         QCOMPARE(readAll(storePath(*app.session)).size(), 252);
+    }
+
+    // A store that cannot be opened gives zeros and its error: to a caller who takes it without a
+    // box, otherwise in one system error report. Loops over the records stop at the first failure.
+    void unreadableStore_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<int>("number"); // 0: whatever the system calls it
+        QTest::newRow("a folder in its place") << true << 0;
+        QTest::newRow("missing") << false << 53;
+    }
+    void unreadableStore()
+    {
+        QFETCH(bool, folder);
+        QFETCH(int, number);
+        TestApp app;
+        Session& s = *app.session;
+        QVERIFY(!ResetStore(s).isError());
+        const QString path = storePath(s);
+        QVERIFY(QFile::remove(path));
+        if (folder)
+            QVERIFY(QDir().mkdir(path));
+
+        AppError error;
+        QCOMPARE(ReadRecord(s, 4, &error), ChannelRecord{});
+        QVERIFY(error.isError());
+        if (number != 0)
+            QCOMPARE(error.number, number);
+        QCOMPARE(error.source, QStringLiteral("KSW410_Duvizivire"));
+        QVERIFY(!error.description.isEmpty());
+        QVERIFY(app.prompter.shown().isEmpty());
+
+        app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Systemerror:  %1\r\n").arg(error.number));
+        QCOMPARE(ReadRecord(s, 4), ChannelRecord{});
+        QCOMPARE(app.prompter.last().icon, BoxIcon::Critical);
+        QCOMPARE(app.prompter.last().text, QStringLiteral("Systemerror:  %1\r\n%2\r\nKSW410_Duvizivire")
+                                               .arg(error.number)
+                                               .arg(error.description));
+
+        s.HardwareDefaults = {HardwareDefaultRow{"Ch1", 0, 9, 20, 4}};
+        QCOMPARE(CompleteLevels(s).number, error.number);
+        QCOMPARE(app.prompter.shown().size(), 1);
+        QCOMPARE(QFileInfo::exists(path), folder); // no store made up in its place
     }
 
     void missingDataFolderIsAnError()
@@ -132,14 +186,14 @@ private slots:
         r1.inputAgc = 0;      // replaced even though the recommended value is 0 too
         r1.outputAgc = 0;     // replaced by 20
         r1.amplifierStep = 2; // not 0: kept
-        WriteRecord(s, 1, r1);
+        QVERIFY(!WriteRecord(s, 1, r1));
         ChannelRecord r2 = defaultRecord(); // inputAgc 0 -> 9; outputAgc 25 and step 3 kept
-        WriteRecord(s, 2, r2);
+        QVERIFY(!WriteRecord(s, 2, r2));
         ChannelRecord r3 = defaultRecord();
         r3.outputAgc = 0; // no hardware row for channel 3: stays 0
-        WriteRecord(s, 3, r3);
+        QVERIFY(!WriteRecord(s, 3, r3));
 
-        CompleteLevels(s);
+        QVERIFY(!CompleteLevels(s));
         const ChannelRecord a = ReadRecord(s, 1);
         QCOMPARE(a.inputAgc, int16_t(0));
         QCOMPARE(a.outputAgc, int16_t(20));

@@ -70,7 +70,10 @@ void MainForm::Form_Load()
         reports::ShowSystemError(s, storeError);
         throw ProgramEnd{1};
     }
-    raster::LoadRaster(s, s.CurrentRasterIndex);
+    if (const AppError rasterError = raster::LoadRaster(s, s.CurrentRasterIndex)) {
+        reports::ShowSystemError(s, rasterError);
+        throw ProgramEnd{1};
+    }
 
     BuildSatelliteList(s);
 
@@ -109,7 +112,10 @@ void MainForm::Form_Load()
 
     fillExpertLists(s);
 
-    raster::SelectRaster(s, s.DefaultRasterIndex);
+    if (const AppError rasterError = raster::trySelectRaster(s, s.DefaultRasterIndex)) {
+        reports::ShowSystemError(s, rasterError);
+        throw ProgramEnd{1};
+    }
     hwcfg::ReadHardwareDefaults(s);
     s.WorkingModeCount = 3;
     shell::ReadStoredSettings(s);

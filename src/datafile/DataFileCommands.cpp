@@ -104,9 +104,9 @@ AppError withoutEntry(const QString& where, const QString& what, int value)
 
 } // namespace
 
-DataFilePlan planOfSession(Session& s)
+AppError planOfSession(Session& s, DataFilePlan& plan)
 {
-    DataFilePlan plan;
+    plan = DataFilePlan{};
     plan.deviceName = s.DeviceName;
     plan.listNumber = ListNumber(s.clock->secondsSinceMidnight());
     plan.rasterName = raster::CurrentRasterName(s);
@@ -116,15 +116,21 @@ DataFilePlan planOfSession(Session& s)
         plan.inputs[i].diseqc = s.form.cbxDiseqc[i].index;
         plan.inputs[i].satellite = s.form.cbxSat[i].text();
     }
-    for (int n = 1; n <= device::ChannelCount; ++n)
-        plan.records[n - 1] = store::ReadRecord(s, n);
+    for (int n = 1; n <= device::ChannelCount; ++n) {
+        AppError error;
+        plan.records[n - 1] = store::ReadRecord(s, n, &error);
+        if (error)
+            return error;
+    }
     plan.userBandCapable = s.userBandCapable;
-    return plan;
+    return AppError{};
 }
 
 AppError writeDataFile(Session& s, const QString& path)
 {
-    const DataFilePlan plan = planOfSession(s);
+    DataFilePlan plan;
+    if (const AppError unread = planOfSession(s, plan))
+        return unread;
     if (const AppError refused = checkPlan(plan))
         return refused;
     if (const AppError failed = fs::saveFile(path, encode(plan), MainFormSource))
@@ -144,8 +150,12 @@ void SaveHexFile(Session& s)
             s, AppError{2023, MainFormSource, QStringLiteral("Channel list is empty. Data not saved.")});
         return;
     }
-    // A plan that cannot be written is refused before the user picks a file for it.
-    if (const AppError refused = checkPlan(planOfSession(s))) {
+    // A plan that cannot be read or written is refused before the user picks a file for it.
+    DataFilePlan plan;
+    AppError refused = planOfSession(s, plan);
+    if (!refused)
+        refused = checkPlan(plan);
+    if (refused) {
         reportWriterError(s, refused);
         return;
     }
@@ -213,10 +223,11 @@ AppError refusalOf(const DataFileContent& c)
     return AppError{};
 }
 
-void applyDataFile(Session& s, const DataFileContent& c, bool recommendedLevels)
+AppError applyDataFile(Session& s, const DataFileContent& c, bool recommendedLevels)
 {
     modes::setScrollValue(s, 0);
-    RecogniseRaster(s, c.raster);
+    if (const AppError failed = RecogniseRaster(s, c.raster))
+        return failed;
 
     for (int i = 0; i < device::InputCount; ++i) {
         standard::selectBand(s, i, c.inputs[i].band);
@@ -234,7 +245,11 @@ void applyDataFile(Session& s, const DataFileContent& c, bool recommendedLevels)
 
     for (int n = 1; n <= device::ChannelCount; ++n) {
         const FileChannel& ch = c.channels[n - 1];
-        ChannelRecord r = store::ReadRecord(s, n);
+        AppError error;
+        ChannelRecord r = store::ReadRecord(s, n, &error);
+        if (error)
+            return error;
+        const OutputChannel before = s.channel(n);
         r.lnb = static_cast<int16_t>(ch.lnb);
         if (ch.lnb != 0) {
             s.channel(n).satelliteIndex = static_cast<int16_t>(s.form.cbxSat[ch.lnb - 1].index);
@@ -248,12 +263,18 @@ void applyDataFile(Session& s, const DataFileContent& c, bool recommendedLevels)
         r.inputIf = ch.inputIf;
         r.inputAgc = static_cast<int16_t>(recommendedLevels ? s.hardwareRow(n).inputAgc : ch.inputAgc);
         r.inputAmplifier = static_cast<int16_t>(ch.inputAmplifier());
-        store::WriteRecord(s, n, r);
+        if (const AppError failed = store::WriteRecord(s, n, r)) {
+            s.channel(n) = before; // the channel stays as its record is
+            return failed;
+        }
         store::UpdateChannelFromRecord(s, n, r);
     }
     for (int n = 1; n <= device::ChannelCount; ++n) {
         const FileChannel& ch = c.channels[n - 1];
-        ChannelRecord r = store::ReadRecord(s, n);
+        AppError error;
+        ChannelRecord r = store::ReadRecord(s, n, &error);
+        if (error)
+            return error;
         r.outputIf = ch.outputIf;
         if (recommendedLevels) {
             r.outputAgc = s.hardwareRow(n).outputAgc;
@@ -264,9 +285,11 @@ void applyDataFile(Session& s, const DataFileContent& c, bool recommendedLevels)
         }
         r.kind = static_cast<int16_t>(s.userBandCapable ? ch.kind : device::KindChannel);
         r.enabled = static_cast<int16_t>(ch.enabled);
-        store::WriteRecord(s, n, r);
+        if (const AppError failed = store::WriteRecord(s, n, r))
+            return failed;
         store::UpdateChannelFromRecord(s, n, r);
     }
+    return AppError{};
 }
 
 bool isOlderRevision(const Version& file, const Version& program)
@@ -328,6 +351,7 @@ void LoadHexFile(Session& s)
                 reportReaderError(s, refused);
                 return;
             }
+            const QString informationBefore = s.FileInformation;
             s.FileInformation = content.identification;
             bool recommendedLevels = false;
             if (isOlderRevision(content.version)) {
@@ -335,7 +359,13 @@ void LoadHexFile(Session& s)
                                                          reports::applicationTitle(), BoxIcon::Information,
                                                          BoxButtons::YesNo, BoxAnswer::Yes) == BoxAnswer::Yes;
             }
-            applyDataFile(s, content, recommendedLevels);
+            // The plan stays as far as the store took it; the list shows what it holds now.
+            if (const AppError failed = applyDataFile(s, content, recommendedLevels)) {
+                s.FileInformation = informationBefore;
+                channellist::RebuildChannelList(s);
+                reportReaderError(s, failed);
+                return;
+            }
         }
         break;
     }
@@ -343,20 +373,18 @@ void LoadHexFile(Session& s)
     reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
 }
 
-void RecogniseRaster(Session& s, const QString& name)
+AppError RecogniseRaster(Session& s, const QString& name)
 {
     QString wanted = name;
     while (wanted.endsWith(QLatin1Char(' ')))
         wanted.chop(1);
     for (int k = 0; k < s.form.mRZrl.size(); ++k) {
-        if (s.form.mRZrl[k].caption == wanted) {
-            raster::SelectRaster(s, k);
-            return;
-        }
+        if (s.form.mRZrl[k].caption == wanted)
+            return raster::trySelectRaster(s, k);
     }
     reports::ShowInformation(s, QStringLiteral("Raster nicht erkannt! Setze Raster auf Default."),
                              reports::applicationTitle());
-    raster::SelectRaster(s, 0);
+    return raster::trySelectRaster(s, 0);
 }
 
 } // namespace datafile

@@ -19,12 +19,14 @@ constexpr int ErrOverflow = 6;
 
 // The plan as the writer sees it now: the input lists, the working-mode list, the raster name,
 // the store records 1 to 9 and the user-band capability; the list number from the session's clock.
-DataFilePlan planOfSession(Session& session);
+// Returns the store's error when a record cannot be read; the plan is then not to be written.
+[[nodiscard]] AppError planOfSession(Session& session, DataFilePlan& plan);
 
 // Writes the session's plan to `path` through the save helper (the old file stays intact until
-// the new one is complete). Checks the plan first (error 2024); on success FileInformation is the
-// new file's identification.
-AppError writeDataFile(Session& session, const QString& path);
+// the new one is complete). Reads the whole plan first (the store's error) and checks it (error
+// 2024); nothing is written when either fails. On success FileInformation is the new file's
+// identification.
+[[nodiscard]] AppError writeDataFile(Session& session, const QString& path);
 
 // Save Hex-File (mSave, cmdCreate, cmdExpCreate): dialog, overwrite question, writing, message 3022.
 void SaveHexFile(Session& session);
@@ -35,14 +37,18 @@ AppError refusalOf(const DataFileContent& content);
 
 // Takes a checked file into the plan: working mode, raster, inputs, both channel blocks.
 // With `recommendedLevels` the levels come from HW.cfg instead of the file.
-void applyDataFile(Session& session, const DataFileContent& content, bool recommendedLevels);
+// Stops at the first store record that cannot be read or written and returns its error; every
+// channel keeps what its record holds.
+[[nodiscard]] AppError applyDataFile(Session& session, const DataFileContent& content,
+                                     bool recommendedLevels);
 
 // Load Hex-File (mOpen): question 3015, dialog, 408-byte test, version check, reading, message 3016.
 void LoadHexFile(Session& session);
 
 // Selects the raster whose menu caption equals `name` without its trailing blanks; otherwise
-// says so in the fixed German text and selects raster item 0.
-void RecogniseRaster(Session& session, const QString& name);
+// says so in the fixed German text and selects raster item 0. Returns the store's error of the
+// selection (see raster::trySelectRaster), not yet reported.
+[[nodiscard]] AppError RecogniseRaster(Session& session, const QString& name);
 
 // True when a file of version `file` was written by an older revision of this major and minor
 // version; the revisions are compared as texts, so "10" comes before "6".

@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 
 namespace channellist
 {
@@ -300,18 +301,38 @@ void DeleteLine(Session& s)
     standard::selectOutputChannel(s, p);
     if (p < 0)
         return;
+    const QString informationBefore = s.FileInformation;
     s.FileInformation = kChangedByHand;
-    // Written through to the store: the device data file is written from there.
-    standard::clearPosition(s, p);
+    // Written through to the store: the device data file is written from there. A channel the
+    // store cannot take stays, with the file information.
+    if (const AppError failed = standard::clearPosition(s, p)) {
+        s.FileInformation = informationBefore;
+        reports::ShowSystemError(s, failed);
+        return;
+    }
     RebuildChannelList(s);
 }
 
 void DeleteAll(Session& s)
 {
+    const QString informationBefore = s.FileInformation;
     s.FileInformation = kChangedByHand;
-    store::ClearChannels(s);
+    std::array<OutputChannel, device::ChannelCount> before{};
     for (int p = 0; p < device::ChannelCount; ++p)
-        standard::clearPosition(s, p);
+        before[p] = standard::outputChannelOf(s, p);
+    store::ClearChannels(s);
+    for (int p = 0; p < device::ChannelCount; ++p) {
+        if (const AppError failed = standard::clearPosition(s, p)) {
+            // The store stopped at position p: from there on the channels stay as the store has them.
+            for (int q = p; q < device::ChannelCount; ++q)
+                standard::outputChannelOf(s, q) = before[q];
+            if (p == 0)
+                s.FileInformation = informationBefore;
+            RebuildChannelList(s);
+            reports::ShowSystemError(s, failed);
+            return;
+        }
+    }
     RebuildChannelList(s);
 }
 

@@ -63,7 +63,8 @@ int helpTopic(const Session& session);
 // The list's pop-up entry "Help": the help at the list's topic.
 void mRMRtbHelp_Click(Session& session);
 
-// The list's pop-up commands.
+// The list's pop-up commands. A store that cannot take a cleared channel is shown in one system
+// error report; the channels from there on stay as the store has them.
 void DeleteLine(Session& session);
 void DeleteAll(Session& session);
 

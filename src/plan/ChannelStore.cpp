@@ -109,18 +109,34 @@ AppError ResetStore(Session& session)
     return AppError{};
 }
 
-ChannelRecord ReadRecord(Session& session, int n)
+ChannelRecord ReadRecord(Session& session, int n, AppError* error)
 {
     if (!validNumber(n)) {
         recordNotAvailable(session);
         return ChannelRecord{};
     }
+    const auto failed = [&](const AppError& e) {
+        if (error)
+            *error = e;
+        else
+            reports::ShowSystemError(session, e);
+        return ChannelRecord{};
+    };
     QFile f(storePath(session));
-    if (!f.open(QIODevice::ReadOnly))
-        return ChannelRecord{};
-    if (!f.seek(qint64(n - 1) * ChannelRecord::Size))
-        return ChannelRecord{};
-    return decodeRecord(f.read(ChannelRecord::Size));
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!f.exists())
+            return failed(AppError{ErrNo::FileNotFound, reports::applicationTitle(), f.errorString()});
+        return failed(
+            AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()});
+    }
+    // A store cut short reads the missing bytes as zeros; only a failing read is an error.
+    QByteArray bytes;
+    if (f.seek(qint64(n - 1) * ChannelRecord::Size))
+        bytes = f.read(ChannelRecord::Size);
+    if (f.error() != QFileDevice::NoError)
+        return failed(
+            AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()});
+    return decodeRecord(bytes);
 }
 
 AppError WriteRecord(Session& session, int n, const ChannelRecord& record)
@@ -142,10 +158,13 @@ AppError WriteRecord(Session& session, int n, const ChannelRecord& record)
     return AppError{};
 }
 
-void CompleteLevels(Session& session)
+AppError CompleteLevels(Session& session)
 {
     for (int n = 1; n <= RecordCount; ++n) {
-        ChannelRecord r = ReadRecord(session, n);
+        AppError error;
+        ChannelRecord r = ReadRecord(session, n, &error);
+        if (error)
+            return error;
         const HardwareDefaultRow row = session.hardwareRow(n);
         if (r.inputAgc == 0)
             r.inputAgc = row.inputAgc;
@@ -153,8 +172,10 @@ void CompleteLevels(Session& session)
             r.outputAgc = row.outputAgc;
         if (r.amplifierStep == 0)
             r.amplifierStep = row.amplifierStep;
-        WriteRecord(session, n, r);
+        if (const AppError failed = WriteRecord(session, n, r))
+            return failed;
     }
+    return AppError{};
 }
 
 void ClearChannels(Session& session)

@@ -28,12 +28,15 @@ AppError ResetStore(Session& session);
 
 // Record n (1..9). Any other n: message 3052 and a record of zeros, without touching the file.
 // A store that is shorter than the record reads the missing bytes as zeros.
-ChannelRecord ReadRecord(Session& session, int n);
+// A store that cannot be opened or read gives a record of zeros and its error: in `*error` when the
+// caller takes it (and reports it), otherwise shown here in the system error report.
+ChannelRecord ReadRecord(Session& session, int n, AppError* error = nullptr);
 // Writes record n (1..9). Any other n: message 3052 and nothing is written.
-AppError WriteRecord(Session& session, int n, const ChannelRecord& record);
+[[nodiscard]] AppError WriteRecord(Session& session, int n, const ChannelRecord& record);
 
-// Replaces levels of 0 by the recommended ones of HW.cfg.
-void CompleteLevels(Session& session);
+// Replaces levels of 0 by the recommended ones of HW.cfg. Stops at the first record that cannot be
+// read or written and returns its error.
+[[nodiscard]] AppError CompleteLevels(Session& session);
 
 // Operations on the nine in-memory output channels.
 void ClearChannels(Session& session);

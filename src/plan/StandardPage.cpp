@@ -239,7 +239,15 @@ void inputListChanged(Session& s, int i, bool bandList)
                 selectSatellite(s, i, shown);
             return;
         }
-        DeleteInvolvedEntries(s, i, satellite, band);
+        // Channels the store could not clear still use the input as it was: the list goes back.
+        if (const AppError failed = DeleteInvolvedEntries(s, i, satellite, band)) {
+            reports::ShowSystemError(s, failed);
+            if (bandList)
+                selectBand(s, i, shown);
+            else
+                selectSatellite(s, i, shown);
+            return;
+        }
     }
     if (i == f.cbxLnbSel.index)
         FillInputFrequencyChoice(s);
@@ -315,7 +323,8 @@ void cmdRemove_Click(Session& s)
     const QString informationBefore = s.FileInformation;
     s.FileInformation = kChangedByHand;
     if (!validPosition(p)) {
-        StoreChannel(s, p); // no output channel selected: message 3032, nothing written
+        // No output channel selected: message 3032, nothing written, no error.
+        static_cast<void>(StoreChannel(s, p));
         f.busy = false;
         return;
     }
@@ -362,7 +371,10 @@ AppError StoreChannel(Session& s, int p)
         reports::ShowInformation(s, GetMessageText(s, 3032), reports::applicationTitle());
         return AppError{};
     }
-    ChannelRecord r = store::ReadRecord(s, p + 1);
+    AppError error;
+    ChannelRecord r = store::ReadRecord(s, p + 1, &error);
+    if (error)
+        return error;
     const OutputChannel& c = outputChannelOf(s, p);
     r.enabled = c.ifFrequency > 0 ? 1 : 0;
     r.lnb = c.lnb;
@@ -391,30 +403,35 @@ bool InputStillMatches(const Session& s, int i, int satellite, int band)
     return true;
 }
 
-void DeleteInvolvedEntries(Session& s, int i, int satellite, int band)
+AppError DeleteInvolvedEntries(Session& s, int i, int satellite, int band)
 {
     if (satellite < 0)
-        return;
-    for (int p = 0; p < device::ChannelCount; ++p) {
+        return AppError{};
+    AppError failed;
+    for (int p = 0; p < device::ChannelCount && !failed; ++p) {
         const OutputChannel& c = outputChannelOf(s, p);
         if (c.lnb == i + 1 && (c.satelliteIndex != satellite || c.bandIndex != band))
-            clearPosition(s, p);
+            failed = clearPosition(s, p);
     }
     channellist::RebuildChannelList(s);
+    return failed;
 }
 
-void clearPosition(Session& s, int p)
+AppError clearPosition(Session& s, int p)
 {
     if (!validPosition(p))
-        return;
-    outputChannelOf(s, p) = OutputChannel{};
+        return AppError{};
+    OutputChannel& c = outputChannelOf(s, p);
+    const OutputChannel before = c;
+    c = OutputChannel{};
     // A user band's record describes the raster, not an assignment: the Standard page never
     // writes it (Add and Remove are disabled there), and clearing its kind would drop the band.
     if (s.raster[p].kind == device::KindUserBand)
-        return;
+        return AppError{};
     const AppError err = StoreChannel(s, p);
     if (err)
-        reports::ShowSystemError(s, err);
+        c = before; // memory keeps what the store still holds
+    return err;
 }
 
 void showStandardPage(Session& s)

@@ -35,20 +35,22 @@ OutputChannel& outputChannelOf(Session& session, int p);
 
 // Writes output channel position p through to its store record, with the raster's output IF and
 // the recommended levels. A position outside 0..8: message 3032, nothing written. Returns the
-// store's write error.
-AppError StoreChannel(Session& session, int p);
+// store's error when the record cannot be read or written.
+[[nodiscard]] AppError StoreChannel(Session& session, int p);
 
 // True when no output channel uses the input with a satellite other than `satellite` or a band
 // other than `band`. Always true for "unused".
 bool InputStillMatches(const Session& session, int input, int satellite, int band);
 
 // Clears every output channel of the input whose satellite or band differs, writes each cleared
-// channel through to the store and rebuilds the channel list.
-void DeleteInvolvedEntries(Session& session, int input, int satellite, int band);
+// channel through to the store and rebuilds the channel list. Stops at the first channel the store
+// cannot take and returns its error; that channel and the ones after it stay.
+[[nodiscard]] AppError DeleteInvolvedEntries(Session& session, int input, int satellite, int band);
 
 // Empties output channel position p and writes it through to the store, so that the device data
 // file, written from the store, no longer programs it. User band positions keep their record.
-void clearPosition(Session& session, int p);
+// When the store cannot take it, the channel stays as it was and the store's error is returned.
+[[nodiscard]] AppError clearPosition(Session& session, int p);
 
 // Back to the Standard page: the input lists take the LnbInput records, running their reactions.
 void showStandardPage(Session& session);

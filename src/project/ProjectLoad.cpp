@@ -248,17 +248,17 @@ void applyInputs(Session& s, const LoadedProject& p)
     }
 }
 
-void applyRaster(Session& s, const LoadedProject& p)
+AppError applyRaster(Session& s, const LoadedProject& p)
 {
     const int count = static_cast<int>(s.form.mRZrl.size());
     // An index that no longer names a raster item is passed over; the name decides below.
-    if (p.rasterIndex >= 0 && p.rasterIndex < count)
-        raster::SelectRaster(s, p.rasterIndex);
+    if (p.rasterIndex >= 0 && p.rasterIndex < count) {
+        if (const AppError e = raster::trySelectRaster(s, p.rasterIndex))
+            return e;
+    }
     for (int k = 0; k < count; ++k) {
-        if (s.form.mRZrl.at(k).caption == p.rasterName) {
-            raster::SelectRaster(s, k);
-            return;
-        }
+        if (s.form.mRZrl.at(k).caption == p.rasterName)
+            return raster::trySelectRaster(s, k);
     }
     reports::ShowInformation(s, GetMessageText(s, 3045), reports::applicationTitle());
     const QString deviceRaster = withoutTrailingBlanks(s.DeviceName);
@@ -267,7 +267,7 @@ void applyRaster(Session& s, const LoadedProject& p)
         if (s.form.mRZrl.at(k).caption == deviceRaster)
             fallback = k;
     }
-    raster::SelectRaster(s, fallback);
+    return raster::trySelectRaster(s, fallback);
 }
 
 AppError applyChannels(Session& s, const LoadedProject& p)
@@ -276,7 +276,11 @@ AppError applyChannels(Session& s, const LoadedProject& p)
         const int n = c + 1;
         const LoadedChannel& in = p.channels[c];
         OutputChannel& ch = s.channel(n);
-        ChannelRecord r = store::ReadRecord(s, n);
+        AppError readError;
+        ChannelRecord r = store::ReadRecord(s, n, &readError);
+        if (readError)
+            return readError;
+        const OutputChannel before = ch;
         ch.lnb = static_cast<uint8_t>(in.lnb);
         r.lnb = static_cast<int16_t>(in.lnb);
         // The band comes from the input as it is now set; the satellite index is the file's own.
@@ -293,8 +297,10 @@ AppError applyChannels(Session& s, const LoadedProject& p)
         // The output IF as the raster selection computed it for this position.
         r.outputIf = raster::positionIf(s.raster[c]);
         const AppError e = store::WriteRecord(s, n, r);
-        if (e)
+        if (e) {
+            ch = before; // the channel stays as its record is
             return e;
+        }
     }
     return AppError{};
 }
@@ -304,7 +310,10 @@ AppError applyLevels(Session& s, const LoadedProject& p)
     for (int c = 0; c < device::ChannelCount; ++c) {
         const int n = c + 1;
         const LoadedLevels& in = p.levels[c];
-        ChannelRecord r = store::ReadRecord(s, n);
+        AppError readError;
+        ChannelRecord r = store::ReadRecord(s, n, &readError);
+        if (readError)
+            return readError;
         if (p.recommendedLevels) {
             const HardwareDefaultRow row = s.hardwareRow(n);
             r.inputAgc = row.inputAgc;
@@ -327,9 +336,12 @@ AppError applyProject(Session& s, const LoadedProject& p, const DeviceSelection&
 {
     applyDevice(s, p, selectDevice);
     applyInputs(s, p);
-    applyRaster(s, p);
-    modes::setScrollValue(s, p.workingMode);
-    AppError e = applyChannels(s, p);
+    // The load stops at the first store failure; the list shows what memory and store hold then.
+    AppError e = applyRaster(s, p);
+    if (!e) {
+        modes::setScrollValue(s, p.workingMode);
+        e = applyChannels(s, p);
+    }
     if (!e)
         e = applyLevels(s, p);
     channellist::RebuildChannelList(s);

@@ -60,15 +60,19 @@ void writeChannels(Session& s, IniFile& ini)
     }
 }
 
-void writeLevels(Session& s, IniFile& ini)
+AppError writeLevels(Session& s, IniFile& ini)
 {
     for (int c = 0; c < device::ChannelCount; ++c) {
-        const ChannelRecord r = store::ReadRecord(s, c + 1);
+        AppError error;
+        const ChannelRecord r = store::ReadRecord(s, c + 1, &error);
+        if (error)
+            return error;
         ini.setValue(SectionExpert, numbered("IN_AGC", c), num(r.inputAgc));
         ini.setValue(SectionExpert, numbered("OUT_AGC", c), num(r.outputAgc));
         ini.setValue(SectionExpert, numbered("OUT_PGA", c), num(r.amplifierStep));
         ini.setValue(SectionExpert, numbered("TP_EN", c), num(r.enabled));
     }
+    return AppError{};
 }
 
 // The overwrite question: Yes goes on, No shows the dialog again, Cancel ends the command.
@@ -93,17 +97,19 @@ AppError writeProject(Session& s, const QString& path)
     IniFile ini = IniFile::load(path, ErrorSource, &error);
     if (error)
         return error;
-    WriteProjectKeys(s, ini);
+    // A store that cannot be read leaves the file as it was.
+    if (const AppError unread = WriteProjectKeys(s, ini))
+        return unread;
     return ini.save(path, ErrorSource);
 }
 
 } // namespace
 
-void WriteProjectKeys(Session& s, IniFile& ini)
+AppError WriteProjectKeys(Session& s, IniFile& ini)
 {
     writeVersionAndInputs(s, ini);
     writeChannels(s, ini);
-    writeLevels(s, ini);
+    return writeLevels(s, ini);
 }
 
 bool SaveProject(Session& s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppError.h"
+
 class Session;
 class IniFile;
 
@@ -13,7 +15,8 @@ namespace project
 // True when a file was written; false when the command was cancelled or failed (its report shown).
 bool SaveProject(Session& session);
 
-// Writes every key of the project into `ini`, in the order of a new file.
-void WriteProjectKeys(Session& session, IniFile& ini);
+// Writes every key of the project into `ini`, in the order of a new file. Returns the store's
+// error when a record cannot be read; `ini` is then not to be saved.
+[[nodiscard]] AppError WriteProjectKeys(Session& session, IniFile& ini);
 
 } // namespace project

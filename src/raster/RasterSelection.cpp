@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+#include <array>
+
 namespace raster
 {
 
@@ -55,7 +57,7 @@ int positionIf(const RasterChannel& position)
     return numbers::NormaliseToIf(numbers::numberWithoutCommas(position.frequencyText));
 }
 
-void LoadRaster(Session& s, int k)
+AppError LoadRaster(Session& s, int k)
 {
     const QString path = rasterPath(s, k);
     if (!fs::FileExists(path)) {
@@ -67,6 +69,7 @@ void LoadRaster(Session& s, int k)
                               QStringLiteral("Expert-Database not found.\r\nProgramm will be terminated."));
         throw ProgramEnd{1};
     }
+    const auto previous = s.raster;
     for (RasterChannel& pos : s.raster) {
         pos.frequencyText.clear();
         pos.channelNumber = 0;
@@ -80,7 +83,10 @@ void LoadRaster(Session& s, int k)
         read.failed = true;
     f.close();
 
+    // Every record is read before the first is written: a store that cannot be read keeps the old
+    // raster in memory and on file.
     const int readCount = static_cast<int>(read.positions.size());
+    std::array<ChannelRecord, device::ChannelCount> records{};
     for (int p = 0; p < device::ChannelCount; ++p) {
         RasterChannel& pos = s.raster[p];
         if (read.failed && p >= readCount) {
@@ -88,21 +94,52 @@ void LoadRaster(Session& s, int k)
         } else if (p < readCount) {
             pos = read.positions.at(p);
         }
-        ChannelRecord r = store::ReadRecord(s, p + 1);
-        r.outputIf = positionIf(pos);
-        r.kind = pos.kind;
-        store::WriteRecord(s, p + 1, r);
+        AppError error;
+        records[p] = store::ReadRecord(s, p + 1, &error);
+        if (error) {
+            s.raster = previous;
+            return error;
+        }
+    }
+    for (int p = 0; p < device::ChannelCount; ++p) {
+        ChannelRecord r = records[p];
+        r.outputIf = positionIf(s.raster[p]);
+        r.kind = s.raster[p].kind;
+        if (const AppError failed = store::WriteRecord(s, p + 1, r)) {
+            // The records written so far get their old raster back, as far as the store still takes
+            // them; the first failure is the one returned.
+            for (int q = 0; q < p; ++q)
+                static_cast<void>(store::WriteRecord(s, q + 1, records[q]));
+            s.raster = previous;
+            return failed;
+        }
     }
     if (read.failed)
         reports::ShowInformation(s, GetMessageText(s, 3064), reports::applicationTitle());
+    return AppError{};
 }
 
 void SelectRaster(Session& s, int k)
 {
+    if (const AppError failed = trySelectRaster(s, k))
+        reports::ShowSystemError(s, failed);
+}
+
+AppError trySelectRaster(Session& s, int k)
+{
+    QList<bool> checkedBefore;
+    for (const MenuItem& item : s.form.mRZrl)
+        checkedBefore << item.checked;
+    const int indexBefore = s.CurrentRasterIndex;
     for (int i = 0; i < s.form.mRZrl.size(); ++i)
         s.form.mRZrl[i].checked = (i == k);
     s.CurrentRasterIndex = k;
-    LoadRaster(s, k);
+    if (const AppError failed = LoadRaster(s, k)) {
+        for (int i = 0; i < s.form.mRZrl.size(); ++i)
+            s.form.mRZrl[i].checked = checkedBefore.at(i);
+        s.CurrentRasterIndex = indexBefore;
+        return failed;
+    }
 
     if (!RasterFitsWorkingMode(s)) {
         reports::ShowInformation(s, GetMessageText(s, 3031), reports::applicationTitle());
@@ -129,14 +166,19 @@ void SelectRaster(Session& s, int k)
         if (err) {
             writer.finish();
             reports::ShowSystemError(s, err);
-            return;
+            return AppError{};
         }
         // A position without a valid channel number is rejected by the store once.
         const bool valid = pos.channelNumber >= 1 && pos.channelNumber <= store::RecordCount;
-        ChannelRecord r = store::ReadRecord(s, pos.channelNumber);
-        if (valid) {
+        AppError storeError;
+        ChannelRecord r = store::ReadRecord(s, pos.channelNumber, &storeError);
+        if (valid && !storeError) {
             r.outputIf = positionIf(pos);
-            store::WriteRecord(s, pos.channelNumber, r);
+            storeError = store::WriteRecord(s, pos.channelNumber, r);
+        }
+        if (storeError) {
+            writer.finish();
+            return storeError;
         }
     }
     writer.finish();
@@ -144,6 +186,7 @@ void SelectRaster(Session& s, int k)
     standard::selectOutputChannel(s, 0);
     expert::GotoRecordSet(s, 1);
     expert::FillExpertOverview(s);
+    return AppError{};
 }
 
 QString CurrentRasterName(const Session& s)
