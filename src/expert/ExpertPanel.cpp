@@ -95,7 +95,13 @@ void showRecordLevels(Session& s, const ChannelRecord& r, int n)
 // Reads record n; a store that cannot be read is reported once and the page is left as it is.
 std::optional<ChannelRecord> readRecord(Session& s, int n)
 {
-    return store::ReadRecord(s, n);
+    AppError error;
+    const ChannelRecord r = store::ReadRecord(s, n, &error);
+    if (error) {
+        reports::ShowSystemError(s, error);
+        return std::nullopt;
+    }
+    return r;
 }
 
 void selectAllOfInputField(Session& s)
@@ -137,7 +143,10 @@ void showExpertPage(Session& s)
     optF_Click(s, 0);
     s.rs_current = 1;
     showRecordNumber(s, 1);
-    store::CompleteLevels(s);
+    if (const AppError error = store::CompleteLevels(s)) {
+        reports::ShowSystemError(s, error);
+        return;
+    }
     GotoRecordSet(s, 1);
     FillExpertOverview(s);
     ckExpTPen_Click(s);
@@ -194,12 +203,18 @@ void ShowExpertFrequencies(Session& s)
     f.txtExpOutFreq.text = QString::number(outputSat(numbers::NormaliseToIf(valueOf(f.txtExpOutFreq))));
 }
 
-QString overviewText(Session& s)
+QString overviewText(Session& s, AppError* error)
 {
     const QStringList steps = device::amplifierStepTexts();
     QString text;
     for (int n = 1; n <= device::ChannelCount; ++n) {
-        const ChannelRecord r = store::ReadRecord(s, n);
+        AppError readError;
+        const ChannelRecord r = store::ReadRecord(s, n, &readError);
+        if (readError) {
+            if (error)
+                *error = readError;
+            return {};
+        }
         text += QStringLiteral("TP ") + QString::number(n) + QStringLiteral(": ");
         text += r.lnb > 0 ? QStringLiteral("LNB ") + QString::number(r.lnb) + QStringLiteral(";  ")
                           : QStringLiteral("LNB not connected;  ");
@@ -221,7 +236,10 @@ QString overviewText(Session& s)
 void FillExpertOverview(Session& s)
 {
     TextControl& box = s.form.txtExpOvw;
-    box.text = overviewText(s);
+    AppError error;
+    box.text = overviewText(s, &error);
+    if (error)
+        reports::ShowSystemError(s, error);
     box.selStart = 0;
     box.selLength = 0;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Session;
+struct AppError;
 
 // The Expert page: one store record at a time in its fields, its navigation, the overview of all
 // nine records. Its mirrors are the cbxExp*, txtExp*, optF, ckExpTPen and picTPExp controls of the
@@ -22,7 +23,7 @@ void ShowExpertFrequencies(Session& session);
 // Rebuilds the overview text from the store.
 void FillExpertOverview(Session& session);
 // The overview text of the nine records as the store holds them.
-QString overviewText(Session& session);
+QString overviewText(Session& session, AppError* error = nullptr);
 // The transponder picture into its box (none when the file is missing or unreadable).
 void DrawExpertPicture(Session& session);
 

@@ -132,10 +132,10 @@ void ExpertView::buildRecordFields()
 void ExpertView::buildRows()
 {
     const int navigationTop = down(0.95);
-    cmdExpRSFirst = placeAt<QPushButton>(this, QStringLiteral("cmdExpRSFirst"), 0, navigationTop, 240, 255);
-    cmdExpRsDwn = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsDwn"), 240, navigationTop, 240, 255);
-    txtExpRS = placeAt<QLineEdit>(this, QStringLiteral("txtExpRS"), 480, navigationTop, 3120, 285);
-    cmdExpRsUp = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsUp"), 3600, navigationTop, 240, 255);
+    cmdExpRSFirst = placeAt<QPushButton>(this, QStringLiteral("cmdExpRSFirst"), 0, navigationTop, 255, 255);
+    cmdExpRsDwn = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsDwn"), 240, navigationTop, 255, 255);
+    txtExpRS = placeAt<QLineEdit>(this, QStringLiteral("txtExpRS"), 480, navigationTop, 3135, 285);
+    cmdExpRsUp = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsUp"), 3600, navigationTop, 255, 255);
     cmdExpRsLast = placeAt<QPushButton>(this, QStringLiteral("cmdExpRsLast"), 3840, navigationTop, 255, 255);
 
     const int buttonTop = down(0.93);
@@ -168,12 +168,12 @@ void ExpertView::bind(FormBinder& binder, Session& s, const FormBinder::Reaction
     binder.bindText(txtExpOvw, f.txtExpOvw);
     binder.bindPicture(picTPExp, f.picTPExp);
 
-    binder.bindButton(cmdExpRSFirst, Control{}, [&s] { expert::cmdExpRSFirst_Click(s); });
-    binder.bindButton(cmdExpRsDwn, Control{}, [&s] { expert::cmdExpRsDwn_Click(s); });
-    binder.bindButton(cmdExpRsUp, Control{}, [&s] { expert::cmdExpRsUp_Click(s); });
-    binder.bindButton(cmdExpRsLast, Control{}, [&s] { expert::cmdExpRsLast_Click(s); });
-    binder.bindButton(cmdExpSave, Control{}, [&s] { expert::cmdExpSave_Click(s); });
-    binder.bindButton(cmdExpCreate, Control{}, onCreate);
+    binder.bindClick(cmdExpRSFirst, [&s] { expert::cmdExpRSFirst_Click(s); });
+    binder.bindClick(cmdExpRsDwn, [&s] { expert::cmdExpRsDwn_Click(s); });
+    binder.bindClick(cmdExpRsUp, [&s] { expert::cmdExpRsUp_Click(s); });
+    binder.bindClick(cmdExpRsLast, [&s] { expert::cmdExpRsLast_Click(s); });
+    binder.bindClick(cmdExpSave, [&s] { expert::cmdExpSave_Click(s); });
+    binder.bindClick(cmdExpCreate, onCreate);
     binder.bindButton(cmdExpConnect, f.cmdExpConnect, {});
     binder.bindButton(cmdExpSend, f.cmdExpSend, {});
 

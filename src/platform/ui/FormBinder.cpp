@@ -80,6 +80,11 @@ void FormBinder::bindButton(QAbstractButton* button, const Control& control, Rea
         connect(button, &QAbstractButton::clicked, this, [this, onClick] { forward(onClick); });
 }
 
+void FormBinder::bindClick(QAbstractButton* button, Reaction onClick)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, onClick] { forward(onClick); });
+}
+
 void FormBinder::bindList(QComboBox* box, ListControl& control, Reaction onClick, Lock lock)
 {
     addSync([box, &control] { showList(box, control); });

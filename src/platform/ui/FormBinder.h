@@ -37,6 +37,8 @@ public:
     void bindControl(QWidget* widget, const Control& control);
     // A button: its click runs `onClick`.
     void bindButton(QAbstractButton* button, const Control& control, Reaction onClick);
+    // A button without a mirror of its own: only its click is bound.
+    void bindClick(QAbstractButton* button, Reaction onClick);
     // A drop-down list: the user's pick sets the mirror's index, then runs `onClick`.
     // A locked list shows the mirror and takes back any pick.
     enum class Lock { Free, Locked };
