@@ -286,6 +286,18 @@ void MainWindow::syncFromSession()
 {
     applyCaptions();
     m_binder.sync();
+    applyFocus();
+}
+
+// The program moved the focus (a reaction's setFocus): the named control takes it once, if it can.
+void MainWindow::applyFocus()
+{
+    if (m_appliedFocusSerial == m_session.form.focusSerial)
+        return;
+    m_appliedFocusSerial = m_session.form.focusSerial;
+    auto* target = findChild<QWidget*>(m_session.form.focus);
+    if (target && target->isEnabled() && target->isVisibleTo(this))
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::refreshWindows()

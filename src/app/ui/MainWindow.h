@@ -93,6 +93,7 @@ private:
     // The window became active, or was shown for the first time: the first-show set-up runs.
     void activated();
     void report(const AppError& error);
+    void applyFocus();
 
     Session& m_session;
     MainForm& m_form;
@@ -116,6 +117,7 @@ private:
     WindowEvents* m_previousEvents = nullptr;
 
     int m_reactionDepth = 0;
+    int m_appliedFocusSerial = 0;
     bool m_quitWhenShown = false;
     std::optional<int> m_endStatus;
 };
