@@ -282,8 +282,11 @@ bool ExpertView::eventFilter(QObject* watched, QEvent* event)
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                 break;
             s.form.txtExpInFreq.text = txtExpInFreq->text();
+            // The field lets go first (it drops its selection), so that the focus and selection
+            // the reaction gives back stay.
+            static_cast<QObject*>(txtExpInFreq)->event(event);
             forward([&s] { expert::txtExpInFreq_LostFocus(s); });
-            break;
+            return true;
         }
         default:
             break;
