@@ -224,7 +224,8 @@ void MainWindow::bindFrame()
                           [this, k] { m_form.mDevKSW_Click(k); });
     }
     for (int k = 0; k < static_cast<int>(f.mLng.size()); ++k)
-        m_binder.bindMenu(findChild<QAction*>(arrayName("mLng", k)), f.mLng[k], {});
+        m_binder.bindMenu(findChild<QAction*>(arrayName("mLng", k)), f.mLng[k],
+                          [this, k] { shell::mLng_Click(m_session, k); });
     m_binder.bindMenu(findChild<QAction*>(QStringLiteral("mPrint2")), f.mPrint2, {});
     connectItem(QStringLiteral("mLPrj"), [this] { m_form.mLPrj_Click(); });
     connectItem(QStringLiteral("mSPrj"), [this] { m_form.mSPrj_Click(); });
