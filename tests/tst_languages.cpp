@@ -9,6 +9,7 @@
 #include "support/TestWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 // The Language menu, the captions of each language and the language kept between runs.
@@ -64,6 +68,65 @@ struct Program {
         return window->findChild<QMenu*>(name)->menuAction()->text();
     }
 };
+
+
+// The room a widget gives its text, in pixels, and the texts it shows.
+struct Shown {
+    QString what;
+    int needed = 0;
+    int room = 0;
+};
+
+int textWidth(const QWidget* w, const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    int widest = 0;
+    for (const QString& line : plain.split(QLatin1Char('\n')))
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+QList<Shown> clippedTexts(const QWidget* window)
+{
+    QList<Shown> clipped;
+    auto check = [&clipped](const QWidget* w, const QString& text, int room) {
+        const int needed = textWidth(w, text);
+        if (!text.isEmpty() && needed > room)
+            clipped.append({w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""), needed, room});
+    };
+    for (const QWidget* w : window->findChildren<const QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->objectName().isEmpty())
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (!label->wordWrap() && label->pixmap().isNull())
+                check(w, label->text(), label->contentsRect().width() - 2 * label->margin() - label->indent());
+        } else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            for (int i = 0; i < box->count(); ++i)
+                check(w, box->itemText(i), field.width());
+        } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            // The label is drawn inside the button's frame.
+            check(w, button->text(), button->width() - 4);
+        } else if (const auto* check_ = qobject_cast<const QAbstractButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(check_);
+            const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+            const int indicator = check_->style()->pixelMetric(
+                radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &option, check_);
+            const int spacing = check_->style()->pixelMetric(
+                radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &option, check_);
+            check(w, check_->text(), check_->width() - indicator - spacing);
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+            check(w, group->title(), group->width() - 16);
+        }
+    }
+    return clipped;
+}
 
 } // namespace
 
@@ -176,6 +239,41 @@ private slots:
         shell::mLng_Click(p.s, 0);
         QCOMPARE(p.settings.value(QStringLiteral("_Duvizivire"), QStringLiteral("Language")), QStringLiteral("0"));
         QCOMPARE(p.stored(), QStringLiteral("1"));
+    }
+
+    void captionsFit_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("page");
+        QTest::newRow("German, Standard") << 0 << 0;
+        QTest::newRow("English, Standard") << 1 << 0;
+        QTest::newRow("third language, Standard") << 2 << 0;
+        QTest::newRow("German, Expert") << 0 << 1;
+        QTest::newRow("English, Expert") << 1 << 1;
+        QTest::newRow("third language, Expert") << 2 << 1;
+    }
+    void captionsFit()
+    {
+        QFETCH(int, language);
+        QFETCH(int, page);
+        Program p(QString::number(language));
+        p.start();
+        p.window->show();
+        QCoreApplication::processEvents();
+        if (page == 1) {
+            p.s.form.tbModeIndex = 1;
+            p.window->react([&p] { p.form.tbMode_Click(); });
+        }
+        QCoreApplication::processEvents();
+        // KSW_SCREENSHOTS=folder keeps a picture of each language and page to look at.
+        if (const QString folder = qEnvironmentVariable("KSW_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            p.window->grab().save(folder + QStringLiteral("/main-language%1-page%2.png").arg(language).arg(page));
+        }
+        QStringList report;
+        for (const Shown& shown : clippedTexts(p.window.get()))
+            report << QStringLiteral("%1 needs %2 px, has %3").arg(shown.what).arg(shown.needed).arg(shown.room);
+        QVERIFY2(report.isEmpty(), qPrintable(report.join(QStringLiteral("\n"))));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/Shell.h"
+#include "platform/ui/DesignFont.h"
 #include "plan/ui/StandardView.h"
 #include "platform/ui/ContextHelp.h"
 
@@ -65,6 +66,7 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
       m_binder([this](const FormBinder::Reaction& reaction) { react(reaction); })
 {
     setObjectName(QStringLiteral("frmMain"));
+    useProgramFont();
     buildFrame();
     buildMenus();
     bindFrame();
