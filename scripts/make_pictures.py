@@ -163,10 +163,10 @@ def mode_picture(title, used, group, users):
     return px
 
 
-# The transponder picture: the box beside the Expert page's fields is about twice as high as wide
-# and 456 pixels high on a page of the designed size, so the picture is drawn at that size.
-TP_W, TP_H = 228, 456
-TP_BLOCK_W, TP_BLOCK_H, TP_ARROW_H = 204, 50, 20
+# The transponder picture: the box beside the Expert page's fields is 475 pixels high on a page of the
+# designed size and takes the picture's proportions, so at that size the picture shows pixel for pixel.
+TP_W, TP_H = 238, 475
+TP_BLOCK_W, TP_BLOCK_H, TP_ARROW_H = 212, 52, 22
 TP_CHAIN_TOP = 44
 
 # One output channel from top to bottom: label, what the Expert page sets there, sockets in yellow.
@@ -208,8 +208,8 @@ def transponder_picture():
         else:
             fill(px, x0, y, x1, y1, BLUE)
             ink = WHITE
-        centred_text(px, y + 10, label, ink, 2)
-        centred_text(px, y + 32, detail, ink)
+        centred_text(px, y + 11, label, ink, 2)
+        centred_text(px, y + 34, detail, ink)
         y += TP_BLOCK_H
     return px
 
