@@ -21,6 +21,7 @@
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "expert/ui/ExpertView.h"
+#include "expert/ui/ExpertViews.h"
 #include "plan/ui/StandardView.h"
 #include "platform/Clock.h"
 #include "platform/Help.h"
@@ -437,6 +438,7 @@ int MainWindow::run(QApplication& app)
     QtPrinting printing;
     QtClipboard clipboard;
     QtWindows windows;
+    registerExpertViews(windows);
     session.settings = &settings;
     session.help = &help;
     session.printing = &printing;
