@@ -1,6 +1,7 @@
 #include "raster/ui/RasterEditorView.h"
 
 #include "platform/ui/BgrColour.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/DesignPlace.h"
 #include "platform/ui/QtWindows.h"
 #include "platform/ui/Twips.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <cmath>
@@ -38,6 +40,23 @@ bool userFocusMove(const QEvent* event)
     const auto reason = static_cast<const QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
+
+// The current cell shows the colour the editor gave it (yellow while it is entered), not the
+// selection's; further cells of a selection over several cells show the selection.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+        if (view && view->currentIndex() == index)
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+};
 
 QString shownText(const QString& text)
 {
@@ -70,6 +89,8 @@ RasterEditorView::RasterEditorView(RasterEditor& editor, FormBinder::Runner runn
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(twips::size(DesignWidth, DesignHeight));
+    // The window's own font: the form font of the design.
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     move(twips::toPixels(2760), twips::toPixels(3750));
     build();
     bindControls();
@@ -87,8 +108,7 @@ void RasterEditorView::build()
     flgTPMap->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flgTPMap->setSelectionMode(QAbstractItemView::ContiguousSelection);
     flgTPMap->setWordWrap(true);
-    flgTPMap->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: transparent; "
-                                           "selection-color: black; }"));
+    flgTPMap->setItemDelegate(new CellDelegate(flgTPMap));
     const int width = twips::toPixels(GridWidth);
     for (int c = 0; c < RasterGrid::MaxCols; ++c)
         flgTPMap->setColumnWidth(c, static_cast<int>(std::lround(ColumnShares[c] * width)));
@@ -181,6 +201,10 @@ void RasterEditorView::bindControls()
             e.cbxMapName.index = -1;
     });
     b.bindOptions({optF[0], optF[1]}, {&e.optF[0], &e.optF[1]}, [&e](int k) { e.optF_Click(k); });
+    b.addSync([this, &e] {
+        for (int k = 0; k < 2; ++k)
+            optF[k]->setText(e.optF[k].caption);
+    });
     b.addSync([this, &e] {
         frFill->setTitle(e.frFill.caption);
         FormBinder::showControl(frFill, e.frFill);
