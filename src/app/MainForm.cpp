@@ -14,6 +14,7 @@
 #include "platform/Help.h"
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
+#include "raster/RasterEditor.h"
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteBands.h"
 #include "satellites/SatelliteList.h"
@@ -189,6 +190,21 @@ void MainForm::mSave_Click()
 void MainForm::mRZrl_Click(int k)
 {
     raster::SelectRaster(m_s, k);
+}
+
+void MainForm::mRAdd_Click()
+{
+    RasterEditor::open(m_s, 4300, [this] { shell::InitSpeech(m_s); });
+}
+
+void MainForm::mREdit_Click()
+{
+    RasterEditor::open(m_s, 4301, [this] { shell::InitSpeech(m_s); });
+}
+
+void MainForm::mRDel_Click()
+{
+    RasterEditor::open(m_s, 4302, [this] { shell::InitSpeech(m_s); });
 }
 
 void MainForm::mDevKSW_Click(int index)

@@ -24,6 +24,10 @@ public:
     void mOpen_Click(); // Load Hex-File
     void mSave_Click(); // Save Hex-File
     void mRZrl_Click(int k);
+    // Frequency Step > Create, Edit and Delete Step: the raster editor in its mode.
+    void mRAdd_Click();
+    void mREdit_Click();
+    void mRDel_Click();
     void mDevKSW_Click(int index);
 
     // The "Create Channellist" button of the Standard page: the device data file is written.

@@ -55,6 +55,21 @@ QStringList listFolder(const QString& folder, const QString& pattern)
     return names;
 }
 
+bool isPlainFileName(const QString& folder, const QString& name, const QString& suffix)
+{
+    if (name.trimmed().isEmpty() || name.contains(QStringLiteral("..")))
+        return false;
+    static const QString refused = QStringLiteral("<>:\"/\\|?*");
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || refused.contains(c))
+            return false;
+    }
+    const QDir dir(folder);
+    const QFileInfo file(dir.filePath(name + suffix));
+    return file.fileName() == name + suffix &&
+           QDir::cleanPath(file.absolutePath()) == QDir::cleanPath(dir.absolutePath());
+}
+
 bool copyTree(const QString& from, const QString& to)
 {
     if (!QDir().mkpath(to))

@@ -24,6 +24,12 @@ void DeleteChannelListFile(Session& session);
 // Names in `folder` matching `pattern`, sorted by name without regard to case.
 QStringList listFolder(const QString& folder, const QString& pattern);
 
+// True when the name a user typed, followed by `suffix`, names a file directly in `folder`: not
+// blank, and without a path separator, drive colon, "..", control character or any other character
+// Windows refuses in file names. Names typed into the editors go through this before they become a
+// path, so that no name writes or deletes outside the application folder.
+bool isPlainFileName(const QString& folder, const QString& name, const QString& suffix);
+
 // Writes `bytes` to `path` through a save file: the old file stays intact until the new one is
 // complete, and a failure leaves no partial file.
 AppError saveFile(const QString& path, const QByteArray& bytes, const QString& source);

@@ -84,6 +84,7 @@ constexpr CatalogueEntry Catalogue[] = {
     {3036, u"Kein Dateiname! Datei wird nicht gespeichert!", u"No Map-File name! File not saved!"},
     {3037, u"Keine Datei gewählt!", u"No File selected!"},
     {3038, u"Daten wurden geändert! Gespeicherte Daten aktualisieren?", u"Data has been changed! Update stored data?"},
+    {3039, u"Ungültiger Rastername! Der Name darf \\ / : * ? \" < > | und \"..\" nicht enthalten.", u"Invalid map name! The name must not contain \\ / : * ? \" < > | or \"..\"."},
     {3044, u"Geändert Hardwareeinstellungen gefunden!\r\n\r\nAn empfohlene Einstellungen anpassen?", u"Hardware settings stored in file are different!\r\n\r\nOverwrite with recommended settings?"},
     {3045, u"Frequenzraster nicht gefunden. Setze Raster auf Default-Wert.", u"Frequency step not found. Set step to default."},
     {3046, u"Es ist kein Gerät definiert. Benutze Standardgerät.", u"No device specified. Using default."},

@@ -24,6 +24,7 @@
 #include "expert/ui/ExpertViews.h"
 #include "plan/ui/StandardView.h"
 #include "platform/Clock.h"
+#include "raster/ui/RasterEditorView.h"
 #include "platform/Help.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Captions.h"
@@ -234,6 +235,9 @@ void MainWindow::bindFrame()
     connectItem(QStringLiteral("mSPrj"), [this] { m_form.mSPrj_Click(); });
     connectItem(QStringLiteral("mOpen"), [this] { m_form.mOpen_Click(); });
     connectItem(QStringLiteral("mSave"), [this] { m_form.mSave_Click(); });
+    connectItem(QStringLiteral("mRAdd"), [this] { m_form.mRAdd_Click(); });
+    connectItem(QStringLiteral("mREdit"), [this] { m_form.mREdit_Click(); });
+    connectItem(QStringLiteral("mRDel"), [this] { m_form.mRDel_Click(); });
 
     m_binder.addSync([this, &f] {
         FormBinder::showControl(m_tbMode, f.tbMode);
@@ -332,8 +336,8 @@ void MainWindow::react(const std::function<void()>& reaction)
         report(AppError{InternalError, QStringLiteral("Main Form"), QStringLiteral("Unknown error")});
     }
     --m_reactionDepth;
-    if (!m_endStatus)
-        syncFromSession();
+    // The open dialogs too: a command of the frame may have changed what they show.
+    refreshWindows();
 }
 
 void MainWindow::report(const AppError& error)
@@ -462,6 +466,7 @@ int MainWindow::run(QApplication& app)
     printing.setParent(&window);
     windows.setParent(&window);
     windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
+    registerRasterViews(windows);
     window.show();
     // A program end during the first activation may come before the event loop runs.
     if (window.endStatus())
