@@ -16,6 +16,7 @@
 #include "project/ProjectSave.h"
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteBands.h"
+#include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteList.h"
 #include "satellites/clsRecordset.h"
 
@@ -211,6 +212,21 @@ void MainForm::mDevKSW_Click(int index)
         s.userBandCapable = true;
     }
     shell::ApplyLanguage(s);
+}
+
+void MainForm::mSatAdd_Click()
+{
+    satellites::mSatAdd_Click(m_s);
+}
+
+void MainForm::mSatEdit_Click()
+{
+    satellites::mSatEdit_Click(m_s);
+}
+
+void MainForm::mSatDel_Click()
+{
+    satellites::mSatDel_Click(m_s);
 }
 
 void MainForm::cmdCreate_Click()

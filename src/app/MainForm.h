@@ -25,6 +25,9 @@ public:
     void mSave_Click(); // Save Hex-File
     void mRZrl_Click(int k);
     void mDevKSW_Click(int index);
+    void mSatAdd_Click();
+    void mSatEdit_Click();
+    void mSatDel_Click();
 
     // The "Create Channellist" button of the Standard page: the device data file is written.
     void cmdCreate_Click();

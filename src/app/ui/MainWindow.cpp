@@ -22,6 +22,7 @@
 #include "expert/ui/ExpertView.h"
 #include "plan/ui/StandardView.h"
 #include "platform/Clock.h"
+#include "satellites/ui/SatelliteEditorView.h"
 #include "platform/Help.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Captions.h"
@@ -230,6 +231,9 @@ void MainWindow::bindFrame()
     connectItem(QStringLiteral("mSPrj"), [this] { m_form.mSPrj_Click(); });
     connectItem(QStringLiteral("mOpen"), [this] { m_form.mOpen_Click(); });
     connectItem(QStringLiteral("mSave"), [this] { m_form.mSave_Click(); });
+    connectItem(QStringLiteral("mSatAdd"), [this] { m_form.mSatAdd_Click(); });
+    connectItem(QStringLiteral("mSatEdit"), [this] { m_form.mSatEdit_Click(); });
+    connectItem(QStringLiteral("mSatDel"), [this] { m_form.mSatDel_Click(); });
 
     m_binder.addSync([this, &f] {
         FormBinder::showControl(m_tbMode, f.tbMode);
@@ -445,6 +449,7 @@ int MainWindow::run(QApplication& app)
     printing.setParent(&window);
     windows.setParent(&window);
     windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
+    registerSatelliteViews(windows);
     window.show();
     // A program end during the first activation may come before the event loop runs.
     if (window.endStatus())
