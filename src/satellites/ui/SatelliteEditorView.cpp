@@ -160,8 +160,11 @@ void SatelliteEditorView::bindControls()
     });
 
     connect(txtInp, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_syncing)
-            m_dlg.txtInp.text = stored(txtInp->toPlainText());
+        if (m_syncing)
+            return;
+        m_dlg.txtInp.text = stored(txtInp->toPlainText());
+        // A line more or less in the editor changes the height of its row.
+        binder().sync();
     });
     connect(flgSAT, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
         if (!m_syncing && row >= 0 && col >= 0)
@@ -207,6 +210,8 @@ void SatelliteEditorView::showGrid()
                 item->setText(text);
             lines = std::max(lines, shownLines(g.cell(r, c)));
         }
+        if (m_dlg.txtInp.visible && r == g.row)
+            lines = std::max(lines, shownLines(m_dlg.txtInp.text + QStringLiteral("x")));
         const int height = g.rowHeights.value(r) > 0 ? twips::toPixels(g.rowHeights.value(r)) : standard;
         flgSAT->setRowHeight(r - 1, std::max({height, standard, lines * lineSpacing + 6}));
     }
@@ -297,6 +302,11 @@ bool SatelliteEditorView::editorKey(int key, Qt::KeyboardModifiers modifiers)
         consumed = m_dlg.txtInp_KeyDown(code, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier,
                                         modifiers & Qt::AltModifier);
     });
+    if (code == dlgNewSAT::KeyEnter && !consumed) {
+        // The box takes the line break; a plain text box would ignore Ctrl+Enter.
+        txtInp->textCursor().insertText(QStringLiteral("\n"));
+        return true;
+    }
     return consumed;
 }
 
