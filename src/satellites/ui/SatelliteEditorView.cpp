@@ -1,6 +1,7 @@
 #include "satellites/ui/SatelliteEditorView.h"
 
 #include "platform/ui/BgrColour.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/DesignPlace.h"
 #include "platform/ui/QtWindows.h"
 #include "platform/ui/Twips.h"
@@ -57,6 +58,8 @@ SatelliteEditorView::SatelliteEditorView(dlgNewSAT& dialog, FormBinder::Runner r
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips::size(8415, 7620));
     move(twips::rect(2760, 3750, 0, 0).topLeft());
+    // The design's font, for which its column widths and row heights are made.
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_shownFocus = m_dlg.focusSerial;
     m_shownPopup = m_dlg.popupSerial;
     build();
@@ -76,6 +79,9 @@ void SatelliteEditorView::build()
     flgSAT->setSelectionBehavior(QAbstractItemView::SelectItems);
     flgSAT->setWordWrap(false);
     flgSAT->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    flgSAT->verticalHeader()->setMinimumSectionSize(1);
+    flgSAT->verticalHeader()->setDefaultSectionSize(
+        std::max(twips::toPixels(dlgNewSAT::CELL_BASE_HEIGHT), flgSAT->fontMetrics().height() + 4));
 
     // The cell editor: a borderless light-yellow box lying over the current cell.
     txtInp = new QPlainTextEdit(flgSAT->viewport());
