@@ -1,4 +1,5 @@
 #include "datafile/DataFileCodec.h"
+#include "satellites/SatelliteListReader.h"
 #include "support/TestApp.h"
 #include "tool/ToolCommands.h"
 
@@ -255,6 +256,7 @@ private slots:
         QTest::newRow("info") << QStringList{"info", "--help"} << "Usage: ksw410-tool info FILE [--json]";
         QTest::newRow("check") << QStringList{"check", "--help"} << "Usage: ksw410-tool check FILE";
         QTest::newRow("diff") << QStringList{"diff", "A", "--help"} << "Usage: ksw410-tool diff A B";
+        QTest::newRow("import") << QStringList{"import", "--help"} << "Usage: ksw410-tool import SCAN-TABLE";
     }
     void help()
     {
@@ -273,6 +275,42 @@ private slots:
             QCOMPARE(r.status, 2);
             QCOMPARE(r.errLines().size(), 1);
         }
+    }
+
+    void importWritesASatelliteList()
+    {
+        const QString list = m_dir.filePath("Badr.txt");
+        Result r = run({"import", fixture("dvb/Badr-5-26.0E.legacy"), "-o", list, "--comment", "Badr 26E\nline two"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.outLines(), QStringList{"7 transponders imported, 2 skipped"});
+        QFile f(list);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("# Badr 26E\r\n# line two\r\n#\r\n#Frequenz"));
+        QVERIFY(bytes.contains("\r\n10730\tV\tDVB-S2\t27500\t\t\t\r\n"));
+        // The program's band split reads it.
+        const BandSplit split = SatelliteListReader::readBands(list);
+        QCOMPARE(split.total(), 7);
+        QCOMPARE(split.bands[0], QStringList{"10730"});
+
+        // A table without a transponder in the band writes nothing.
+        const QString none = m_dir.filePath("None.txt");
+        QFile c(m_dir.filePath("c-band"));
+        QVERIFY(c.open(QIODevice::WriteOnly));
+        c.write("S 3884000 R 27500000 AUTO\n");
+        c.close();
+        r = run({"import", c.fileName(), "-o", none});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.outLines(), QStringList{"0 transponders imported, 1 skipped"});
+        QVERIFY(!QFile::exists(none));
+
+        for (const QStringList& wrong : QList<QStringList>{{"import", "-o", none}, {"import", c.fileName()}}) {
+            r = run(wrong);
+            QCOMPARE(r.status, 2);
+            QCOMPARE(r.errLines().size(), 1);
+        }
+        r = run({"import", m_dir.filePath("missing"), "-o", none});
+        QCOMPARE(r.status, 2);
     }
 
     void theProgramItself()

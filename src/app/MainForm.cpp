@@ -17,6 +17,7 @@
 #include "raster/RasterEditor.h"
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteBands.h"
+#include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteList.h"
 #include "satellites/clsRecordset.h"
 
@@ -229,6 +230,21 @@ void MainForm::mDevKSW_Click(int index)
         s.userBandCapable = true;
     }
     shell::InitSpeech(s);
+}
+
+void MainForm::mSatAdd_Click()
+{
+    satellites::mSatAdd_Click(m_s);
+}
+
+void MainForm::mSatEdit_Click()
+{
+    satellites::mSatEdit_Click(m_s);
+}
+
+void MainForm::mSatDel_Click()
+{
+    satellites::mSatDel_Click(m_s);
 }
 
 void MainForm::cmdCreate_Click()

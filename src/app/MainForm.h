@@ -29,6 +29,9 @@ public:
     void mREdit_Click();
     void mRDel_Click();
     void mDevKSW_Click(int index);
+    void mSatAdd_Click();
+    void mSatEdit_Click();
+    void mSatDel_Click();
 
     // The "Create Channellist" button of the Standard page: the device data file is written.
     void cmdCreate_Click();

@@ -97,6 +97,7 @@ constexpr CatalogueEntry Catalogue[] = {
     {3062, u"Frequenz ist zu niedrig. Eingabe wiederholen.", u"Frequency is to low. Redo input."},
     {3063, u"Frequenz ist zu hoch. Eingabe wiederholen.", u"Frequency is to high. Redo input."},
     {3064, u"Fehler in Datei. Lesen abgebrochen.", u"Error in file. Reading aborted."},
+    {3065, u"%1 Transponder importiert, %2 übersprungen", u"%1 transponders imported, %2 skipped"},
     {3100, u"Speichern Transponderliste", u"Save Channel List"},
     {3101, u"Öffnen Projekt-Datei", u"Open Config File"},
     {3102, u"Speichern Projekt-Datei", u"Save Config File"},
@@ -224,6 +225,7 @@ constexpr CatalogueEntry Catalogue[] = {
     {5121, u"FEC", u"FEC"},
     {5122, u"TpNr.", u"TpNo."},
     {5123, u"Sendername", u"Program name"},
+    {5124, u"Importieren...", u"Import..."},
 };
 
 constexpr BuiltEntry BuiltFromDeviceName[] = {

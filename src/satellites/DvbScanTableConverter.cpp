@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
 
@@ -107,6 +108,29 @@ void DvbScanTableConverter::addBlock(const Block& block)
     m_transponders.append(t);
 }
 
+bool DvbScanTableConverter::addOneLine(const QString& line)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+    const QString kind = words.value(0).toUpper();
+    // The one-line forms of terrestrial, cable and ATSC tables name transponders of another kind.
+    if (kind == QLatin1String("T") || kind == QLatin1String("T2") || kind == QLatin1String("C") ||
+        kind == QLatin1String("A")) {
+        ++m_skipped;
+        return true;
+    }
+    if (kind != QLatin1String("S") && kind != QLatin1String("S1") && kind != QLatin1String("S2"))
+        return false;
+    Block block;
+    block.deliverySystem = kind == QLatin1String("S2") ? QStringLiteral("DVBS2") : QStringLiteral("DVBS");
+    block.frequency = words.value(1);
+    block.polarization = words.value(2);
+    block.symbolRate = words.value(3);
+    block.innerFec = words.value(4);
+    addBlock(block);
+    return true;
+}
+
 void DvbScanTableConverter::addTable(const QByteArray& utf8Text)
 {
     const QStringList lines = QString::fromUtf8(utf8Text).split(QLatin1Char('\n'));
@@ -124,7 +148,11 @@ void DvbScanTableConverter::addTable(const QByteArray& utf8Text)
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (!inBlock || eq < 0)
+        if (eq < 0) {
+            addOneLine(line);
+            continue;
+        }
+        if (!inBlock)
             continue;
         const QString key = line.left(eq).trimmed().toUpper();
         const QString value = line.mid(eq + 1).trimmed();
@@ -154,6 +182,18 @@ AppError DvbScanTableConverter::addTable(const QString& path)
         return AppError{ErrNo::PathFileAccess, path, file.errorString()};
     addTable(file.readAll());
     return AppError{};
+}
+
+DvbScanTableConverter::Import DvbScanTableConverter::importTable(const QString& path)
+{
+    DvbScanTableConverter converter;
+    Import result;
+    result.error = converter.addTable(path);
+    if (result.error)
+        return result;
+    result.transponders = converter.transponders();
+    result.skipped = converter.skipped() + converter.duplicates();
+    return result;
 }
 
 QList<TransponderEntry> DvbScanTableConverter::transponders() const

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringList>
 
-// Turns DVB-S scan tables in the dvbv5 channel format ("[name]" blocks of KEY = VALUE lines with
-// FREQUENCY in kHz and SYMBOL_RATE in symbols/s) into the transponders of a satellite list file.
+// Turns DVB-S scan tables into the transponders of a satellite list file. Two forms are read:
+// the dvbv5 channel format ("[name]" blocks of KEY = VALUE lines with FREQUENCY in kHz and
+// SYMBOL_RATE in symbols/s) and the older one-line form, one transponder a line:
+// "S 11727000 V 27500000 3/4" (S for DVB-S, S2 for DVB-S2, then frequency, polarisation, symbol
+// rate and FEC; S2 lines go on with roll-off and modulation).
 // Several tables of one orbital position may be added; a transponder is taken once (the first
 // table wins; the same polarisation within 2 MHz counts as the same transponder), and the result
 // is in ascending order of frequency.
@@ -26,6 +29,15 @@ public:
     int skipped() const { return m_skipped; }
     int duplicates() const { return m_duplicates; }
 
+    // One scan table read for a satellite list: its transponders, and how many of its entries
+    // were left out (outside the band, of another kind, or a repeat of a transponder taken).
+    struct Import {
+        QList<TransponderEntry> transponders;
+        int skipped = 0;
+        AppError error; // the table could not be read
+    };
+    static Import importTable(const QString& path);
+
     // Spellings of the scan tables to the texts of the satellite list file; empty when unknown.
     static QString transmissionModeOf(const QString& deliverySystem, const QString& modulation);
     static QString polarisationOf(const QString& polarization);
@@ -41,6 +53,8 @@ private:
         QString modulation;
     };
     void addBlock(const Block& block);
+    // A line of the one-line form; false when the line is not one.
+    bool addOneLine(const QString& line);
 
     QList<TransponderEntry> m_transponders;
     int m_skipped = 0;

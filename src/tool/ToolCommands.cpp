@@ -1,9 +1,12 @@
 #include "tool/ToolCommands.h"
 
+#include "core/FileSystem.h"
 #include "datafile/DataFileCodec.h"
 #include "datafile/DataFileCommands.h"
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
+#include "satellites/DvbScanTableConverter.h"
+#include "satellites/SatelliteListWriter.h"
 #include "tool/DataFileReport.h"
 #include "tool/HeadlessProgram.h"
 
@@ -219,6 +222,51 @@ int runProject(const QStringList& args, QTextStream&, QTextStream& err)
         [](HeadlessProgram& p) { project::SaveProject(p.session()); });
 }
 
+// A satellite list file from a DVB-S scan table, as the satellite editor's Import takes it.
+int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString command = QStringLiteral("import");
+    QString input;
+    QString output;
+    QString comment;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("-o") && hasValue)
+            output = args[++i];
+        else if (a == QLatin1String("--comment") && hasValue)
+            comment = args[++i];
+        else if (a.startsWith(QLatin1String("-")) || !input.isEmpty())
+            return wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
+        else
+            input = a;
+    }
+    if (input.isEmpty() || output.isEmpty())
+        return wrongUse(command, QStringLiteral("a SCAN-TABLE and -o LIST.txt are expected"), err);
+    const DvbScanTableConverter::Import table = DvbScanTableConverter::importTable(input);
+    if (table.error) {
+        err << ProgramName << ' ' << command << ": cannot read " << input << ": " << table.error.description
+            << Qt::endl;
+        return ExitTrouble;
+    }
+    out << table.transponders.size() << " transponders imported, " << table.skipped << " skipped" << Qt::endl;
+    if (table.transponders.isEmpty()) {
+        err << ProgramName << ' ' << command << ": no transponder between 10700 and 12750 MHz in " << input
+            << "; nothing written" << Qt::endl;
+        return ExitFindings;
+    }
+    // The comment's lines as the editor keeps them: CR LF between them.
+    comment.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    comment.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QByteArray bytes = SatelliteListWriter::toBytes(comment, table.transponders);
+    if (const AppError error = fs::saveFile(output, bytes, output)) {
+        err << ProgramName << ' ' << command << ": cannot write " << output << ": " << error.description
+            << Qt::endl;
+        return ExitTrouble;
+    }
+    return ExitOk;
+}
+
 // The command table; later commands join it here.
 QList<Command> commands()
 {
@@ -276,6 +324,22 @@ QList<Command> commands()
              "Save Project does. Messages and questions as for build.\n\n"
              "Exit status: 0 written, 1 the program reported an error, 2 wrong use.\n"),
          runProject},
+        {QStringLiteral("import"), QStringLiteral("make a satellite list file of a DVB-S scan table"),
+         QStringLiteral(
+             "Usage: ksw410-tool import SCAN-TABLE -o LIST.txt [--comment TEXT]\n\n"
+             "Reads a DVB-S scan table, in the dvbv5 channel format of the dtv-scan-tables package\n"
+             "([CHANNEL] blocks with DELIVERY_SYSTEM, FREQUENCY, POLARIZATION, SYMBOL_RATE, INNER_FEC)\n"
+             "or in the older one-line format (\"S 11727000 V 27500000 3/4\", S2 for DVB-S2), and\n"
+             "writes the satellite list file LIST.txt that the program reads, as the satellite\n"
+             "editor's Import would fill it: frequencies in MHz, symbol rates in kS/s, H or V,\n"
+             "DVB-S or DVB-S2, the code rate when the table names one. Transponders outside 10700 to\n"
+             "12750 MHz, with circular polarisation, of another delivery system or repeating one\n"
+             "taken already are skipped. Prints \"N transponders imported, M skipped\".\n\n"
+             "  --comment TEXT  the description at the top of the file (a line break in TEXT starts\n"
+             "                  a new comment line)\n\n"
+             "Exit status: 0 written, 1 no transponder to write (nothing written), 2 the table cannot\n"
+             "be read, LIST.txt cannot be written, or wrong use.\n"),
+         runImport},
     };
 }
 

@@ -25,6 +25,7 @@
 #include "plan/ui/StandardView.h"
 #include "platform/Clock.h"
 #include "raster/ui/RasterEditorView.h"
+#include "satellites/ui/SatelliteEditorView.h"
 #include "platform/Help.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Captions.h"
@@ -238,6 +239,9 @@ void MainWindow::bindFrame()
     connectItem(QStringLiteral("mRAdd"), [this] { m_form.mRAdd_Click(); });
     connectItem(QStringLiteral("mREdit"), [this] { m_form.mREdit_Click(); });
     connectItem(QStringLiteral("mRDel"), [this] { m_form.mRDel_Click(); });
+    connectItem(QStringLiteral("mSatAdd"), [this] { m_form.mSatAdd_Click(); });
+    connectItem(QStringLiteral("mSatEdit"), [this] { m_form.mSatEdit_Click(); });
+    connectItem(QStringLiteral("mSatDel"), [this] { m_form.mSatDel_Click(); });
 
     m_binder.addSync([this, &f] {
         FormBinder::showControl(m_tbMode, f.tbMode);
@@ -467,6 +471,7 @@ int MainWindow::run(QApplication& app)
     windows.setParent(&window);
     windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
     registerRasterViews(windows);
+    registerSatelliteViews(windows);
     window.show();
     // A program end during the first activation may come before the event loop runs.
     if (window.endStatus())

@@ -1,0 +1,135 @@
+#include "satellites/SatelliteCommands.h"
+
+#include "core/FileSystem.h"
+#include "core/MessageCatalogue.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "satellites/dlgNewSAT.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+namespace satellites
+{
+
+namespace
+{
+
+const QString Source = QStringLiteral("Main Form");
+
+FileDialogRequest requestFor(const Session& s, FileDialogRequest::Mode mode, int title)
+{
+    FileDialogRequest request;
+    request.mode = mode;
+    request.title = GetMessageText(s, title);
+    request.filter = QStringLiteral("*.txt (Satellite-Files) (*.txt);;*.* (all Files) (*.*)");
+    request.folder = s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : s.lastFolder;
+    request.fileName = s.lastFileName;
+    return request;
+}
+
+void reportCancelled(Session& s)
+{
+    reports::ShowFileError(s, AppError{ErrNo::DialogCancelled, Source, QStringLiteral("Cancel")}, 3023);
+}
+
+// A command that finds the editor open brings it to the front and ends; so does a command while
+// another one is at work.
+bool mayStart(Session& s)
+{
+    s.dialogCancelled = false;
+    if (s.form.busy)
+        return false;
+    if (s.windows->openDialog(dlgNewSAT::Name)) {
+        s.showModeless(dlgNewSAT::Name, {});
+        return false;
+    }
+    return true;
+}
+
+void openEditor(Session& s, const QString& path, int16_t mode, bool replaceAgreed)
+{
+    s.showModeless(dlgNewSAT::Name, [&s, path, mode, replaceAgreed] {
+        return std::make_unique<dlgNewSAT>(s, path, mode, replaceAgreed);
+    });
+}
+
+// The open dialog until it yields an existing file; nothing when the user gives up.
+std::optional<QString> chooseExisting(Session& s, int title, BoxButtons buttons)
+{
+    FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, title);
+    for (;;) {
+        const std::optional<QString> chosen = s.chooseFile(request);
+        if (!chosen) {
+            reportCancelled(s);
+            return std::nullopt;
+        }
+        if (QFileInfo::exists(*chosen))
+            return chosen;
+        const BoxAnswer answer = reports::AskQuestion(s, GetMessageText(s, 3010), reports::applicationTitle(),
+                                                      BoxIcon::Information, buttons, BoxAnswer::Yes);
+        if (answer != BoxAnswer::Yes)
+            return std::nullopt;
+        request.fileName = *chosen;
+    }
+}
+
+} // namespace
+
+void mSatAdd_Click(Session& s)
+{
+    if (!mayStart(s))
+        return;
+    FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Save, 3105);
+    for (;;) {
+        const std::optional<QString> chosen = s.chooseFile(request);
+        if (!chosen) {
+            reportCancelled(s);
+            return;
+        }
+        if (!QFileInfo::exists(*chosen)) {
+            openEditor(s, *chosen, dlgNewSAT::fileCreate, false);
+            return;
+        }
+        const BoxAnswer answer =
+            reports::AskQuestion(s, GetMessageText(s, 3008), reports::applicationTitle(),
+                                 BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
+        if (answer == BoxAnswer::Yes) {
+            // The old file stays until the editor writes the new one.
+            openEditor(s, *chosen, dlgNewSAT::fileCreate, true);
+            return;
+        }
+        if (answer != BoxAnswer::No)
+            return;
+        request.fileName = *chosen;
+    }
+}
+
+void mSatEdit_Click(Session& s)
+{
+    if (!mayStart(s))
+        return;
+    if (const std::optional<QString> path = chooseExisting(s, 3106, BoxButtons::YesNoCancel))
+        openEditor(s, *path, dlgNewSAT::fileEdit, false);
+}
+
+void mSatDel_Click(Session& s)
+{
+    if (!mayStart(s))
+        return;
+    const std::optional<QString> path = chooseExisting(s, 3107, BoxButtons::YesNo);
+    if (!path)
+        return;
+    QFile file(*path);
+    if (!file.remove()) {
+        reports::ShowFileError(
+            s, AppError{fs::errorNumber(file.error(), file.exists()), Source, file.errorString()}, 3023);
+        return;
+    }
+    if (!QFileInfo::exists(*path))
+        reports::ShowInformation(s, GetMessageText(s, 3011), reports::applicationTitle());
+}
+
+} // namespace satellites

@@ -1,0 +1,20 @@
+#pragma once
+
+class Session;
+
+// The commands of the satellite menu. Each does nothing while another command is at work; while
+// the satellite editor is open, each brings it to the front instead, so that its edits are not
+// left behind in a second window.
+namespace satellites
+{
+
+// Create Satellite: save dialog, question 3008 for an existing file, then the editor on the
+// chosen file. An existing file is replaced only when the editor's OK writes the new one.
+void mSatAdd_Click(Session& session);
+// Edit Satellite: open dialog, question 3010 for a missing file, then the editor on the file.
+void mSatEdit_Click(Session& session);
+// Delete Satellite: open dialog, question 3010 for a missing file, then the file is deleted
+// (message 3011).
+void mSatDel_Click(Session& session);
+
+} // namespace satellites

@@ -1,0 +1,114 @@
+#include "satellites/SatelliteListDocument.h"
+
+#include "core/Cp1252.h"
+#include "core/Numbers.h"
+#include "satellites/SatelliteListReader.h"
+
+namespace
+{
+
+const QChar Tab = QLatin1Char('\t');
+const QString CrLf = QStringLiteral("\r\n");
+
+// The lines of a file: split at LF, a CR before the LF dropped; no line after a final line end.
+QStringList linesOf(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QString programNameOf(const QString& line)
+{
+    for (const QString& field : line.split(Tab)) {
+        if (!field.isEmpty())
+            return field;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString SatelliteListDocument::cleanFrequency(const QString& text)
+{
+    QString clean = text;
+    clean.remove(QLatin1Char('.'));
+    clean.remove(QLatin1Char(','));
+    return clean;
+}
+
+int SatelliteListDocument::frequencyFault(const QString& text)
+{
+    const QString clean = cleanFrequency(text);
+    if (!SatelliteListReader::isNumber(clean))
+        return 3061;
+    const double value = numbers::numberOfText(clean);
+    if (value < LowestFrequency)
+        return 3062;
+    if (value > HighestFrequency)
+        return 3063;
+    return 0;
+}
+
+SatelliteListDocument SatelliteListDocument::read(const QByteArray& bytes)
+{
+    SatelliteListDocument doc;
+    QStringList comments;
+    bool closedByHash = false;  // the last comment line was "#" alone, the line closing the block
+    QStringList orphans;        // program names above the first transponder
+    bool namesFromLine = false; // the last transponder's programs are the name on its own line
+    int lineNumber = 0;
+    for (const QString& line : linesOf(cp1252::decode(bytes))) {
+        ++lineNumber;
+        if (line.startsWith(QLatin1Char('#'))) {
+            if (line.startsWith(QLatin1String("#Frequenz")))
+                continue;
+            comments.append(line.mid(line.startsWith(QLatin1String("# ")) ? 2 : 1));
+            closedByHash = line == QLatin1String("#");
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(Tab);
+        if (fields.first().isEmpty()) {
+            const QString name = programNameOf(line);
+            if (name.isEmpty())
+                continue;
+            if (doc.transponders.isEmpty()) {
+                orphans.append(name);
+                continue;
+            }
+            // Program lines take the place of a name written on the transponder line itself.
+            if (namesFromLine)
+                doc.transponders.last().programs.clear();
+            namesFromLine = false;
+            doc.transponders.last().programs.append(name);
+            continue;
+        }
+        if (frequencyFault(fields.first()) != 0) {
+            doc.refusedLine = lineNumber;
+            return doc;
+        }
+        TransponderEntry t;
+        t.frequency = cleanFrequency(fields.first());
+        t.polarisation = fields.value(1);
+        t.transmissionMode = fields.value(2);
+        t.symbolRate = fields.value(3);
+        t.fec = fields.value(4);
+        t.transponderNumber = fields.value(5);
+        namesFromLine = !fields.value(6).isEmpty();
+        if (namesFromLine)
+            t.programs.append(fields.value(6));
+        doc.transponders.append(t);
+    }
+    if (closedByHash)
+        comments.removeLast();
+    comments += orphans;
+    doc.description = comments.join(CrLf);
+    return doc;
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/Controls.h"
+#include "platform/Dialog.h"
+#include "satellites/TransponderEntry.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class Session;
+
+// The satellite editor: one satellite list file as a grid with one row per transponder and a
+// free comment text above it. Modeless; it touches nothing of the program's state but its file.
+class dlgNewSAT : public Dialog
+{
+public:
+    static const QString Name;
+
+    // Operating modes
+    static constexpr int16_t fileCreate = 1;
+    static constexpr int16_t fileEdit = 2;
+    // Base line height of the grid in twips; one line of program names takes 20 twips less.
+    static constexpr int16_t CELL_BASE_HEIGHT = 225;
+    static constexpr int LineHeight = CELL_BASE_HEIGHT - 20;
+    // Columns
+    static constexpr int16_t COL_FREQ = 0;
+    static constexpr int16_t COL_POL = 1;
+    static constexpr int16_t COL_UART = 2;
+    static constexpr int16_t COL_SR = 3;
+    static constexpr int16_t COL_FEC = 4;
+    static constexpr int16_t COL_TPNO = 5;
+    static constexpr int16_t COL_PRG = 6;
+    static constexpr int ColumnCount = 7;
+
+    // The offered symbol rates and code rates; an index outside the list counts as its nearest end.
+    static QString GetSR(int index);
+    static QString GetFEC(int index);
+    static constexpr int SrCount = 3;
+    static constexpr int FecCount = 12;
+
+    // Virtual key codes the reactions look at.
+    static constexpr int KeyTab = 9, KeyEnter = 13, KeyEsc = 27, KeyUp = 38, KeyDown = 40, KeyDelete = 46;
+
+    using Row = std::array<QString, ColumnCount>;
+    // The grid flgSAT: row 0 holds the headings, rows 1 to the last are transponders.
+    struct Grid {
+        QList<Row> cells;
+        QList<int> rowHeights; // twips; 0 is the grid's standard height
+        std::array<int, ColumnCount> colWidths{};
+        int row = 1; // the current cell; row 0 when the grid has no transponder row
+        int col = 0;
+
+        int rows() const { return static_cast<int>(cells.size()); }
+        QString& cell(int r, int c) { return cells[r][c]; }
+        QString cell(int r, int c) const { return cells.at(r).at(c); }
+    };
+
+    // The choice menu that pops up at the mouse pointer.
+    enum class Popup { None, Pol, Serv, SR, FEC };
+    // Where the window puts the keyboard focus.
+    enum class Focus { None, Grid, Editor };
+
+    // Loads the window for `fileName` in `mode`. `replaceAgreed`: the user agreed to replace an
+    // existing file of that name when choosing it.
+    dlgNewSAT(Session& session, const QString& fileName, int16_t mode, bool replaceAgreed = false);
+    QString name() const override { return Name; }
+
+    // Set by the opening command.
+    QString sFName;
+    int16_t iOPMode = fileCreate;
+    bool bDataLoaded = false;
+
+    // Control mirrors
+    QString caption;
+    TextControl lblInfo;
+    TextControl txtInfo;
+    TextControl txtInp; // the cell editor over the current cell
+    Grid flgSAT;
+    Control cmdOK, cmdRowAdd, cmdRowDel, cmdCancel, cmdSort, cmdImport;
+    MenuItem mRMPolH, mRMPolV, mRM_SSD, mRM_SHD;
+    std::array<MenuItem, SrCount> mRM_iSR;
+    std::array<MenuItem, FecCount> mRM_iFEC;
+    Popup popup = Popup::None;
+    int popupSerial = 0;
+    Focus focus = Focus::None;
+    int focusSerial = 0;
+
+    // Reactions
+    void Form_Activate(); // the first activation reads the file in edit mode
+    // The grid's current cell moves to (row, col): a click, the grid's arrow keys. The cell left
+    // takes the editor's text; the cell entered gets the editor or sets the menus' check marks.
+    void flgSAT_MoveTo(int row, int col);
+    // A mouse button pressed on the cell (row, col): the cell is entered, then the choice menu of
+    // its column pops up.
+    void flgSAT_MouseDown(int row, int col, bool leftButton);
+    void flgSAT_KeyDown(int key);
+    void flgSAT_Scroll();
+    // A key in the cell editor; true when the key goes no further (else the editor takes it).
+    bool txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt);
+    void txtInp_LostFocus();
+    void mRMPol_Click(int index);   // 0 Horizontal, 1 Vertical
+    void mRM_Serv_Click(int index); // 0 DVB-S, 1 DVB-S2
+    void mRMSR_Click(int index);
+    void mRM_FEC_Click(int index);
+    void cmdRowAdd_Click();
+    void cmdRowDel_Click();
+    void cmdSort_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdImport_Click();
+    void closeBox();
+
+    // The transponder rows as the file would hold them.
+    QList<TransponderEntry> transponders() const;
+    // Places the transponders into the grid: after the last row that holds a frequency, in place
+    // of the empty rows below it.
+    void appendTransponders(const QList<TransponderEntry>& list);
+
+private:
+    void clearGrid(int transponderRows);
+    void readFile();
+    void setRow(int row, const TransponderEntry& t);
+    void enterCell();
+    // Hides a showing editor and writes its text into the current cell; false when the user
+    // answered Retry to the complaint about the frequency (the editor stays).
+    bool leaveCell();
+    // The complaint about the frequency text; true when the text may stand (no fault, Cancel).
+    bool frequencyAccepted(const QString& text);
+    bool isEditorColumn(int col) const;
+    void setFocus(Focus where);
+    void showPopup(Popup which);
+    void setCheckMarks();
+    void setCell(const QString& text);
+    void writeFile();
+
+    Session& m_s;
+    bool m_replaceAgreed = false;
+};

@@ -1,0 +1,671 @@
+#include "core/MessageCatalogue.h"
+#include "satellites/DvbScanTableConverter.h"
+#include "satellites/SatelliteCommands.h"
+#include "satellites/SatelliteListReader.h"
+#include "satellites/dlgNewSAT.h"
+#include "support/Files.h"
+#include "support/TestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace
+{
+
+const QByteArray Header = "#Frequenz (MHz)\tPol.\t\xdc"
+                          "bertragungsart\tSR\tFEC\tTpNo.\tSendername\r\n";
+
+using D = dlgNewSAT;
+
+QStringList column(const D& d, int col)
+{
+    QStringList texts;
+    for (int r = 1; r < d.flgSAT.rows(); ++r)
+        texts << d.flgSAT.cell(r, col);
+    return texts;
+}
+
+// The editor on a file of these bytes, read as its first activation reads it.
+struct Editing {
+    TestApp app{TestApp::Data::Empty};
+    QString path = app.appPath("Channellists/Test.txt");
+    std::unique_ptr<D> d;
+
+    explicit Editing(const QByteArray& bytes, int16_t mode = D::fileEdit)
+    {
+        QDir().mkpath(app.appPath("Channellists"));
+        if (!bytes.isNull())
+            app.writeFile("Channellists/Test.txt", bytes);
+        d = std::make_unique<D>(*app.session, path, mode);
+        d->Form_Activate();
+    }
+    Session& s() { return *app.session; }
+    D& dlg() { return *d; }
+    // Fills row r (from 1) with a frequency and optionally more cells.
+    void setRow(int r, const QStringList& cells)
+    {
+        while (d->flgSAT.rows() <= r)
+            d->cmdRowAdd_Click();
+        for (int c = 0; c < cells.size(); ++c)
+            d->flgSAT.cell(r, c) = cells.at(c);
+    }
+    // OK with the answers to 3038 (when asked) and 3018.
+    QByteArray ok(bool asked)
+    {
+        if (asked)
+            app.prompter.expect(BoxAnswer::Yes, GetMessageText(s(), 3038));
+        app.prompter.expect(BoxAnswer::Ok, GetMessageText(s(), 3018));
+        d->cmdOK_Click();
+        return readAll(path);
+    }
+};
+
+} // namespace
+
+class TestSatEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void choiceLists()
+    {
+        QCOMPARE(D::GetSR(-1), QStringLiteral("22000"));
+        QCOMPARE(D::GetSR(1), QStringLiteral("27500"));
+        QCOMPARE(D::GetSR(7), QStringLiteral("29700"));
+        QCOMPARE(D::GetFEC(-3), QStringLiteral("1/2"));
+        QCOMPARE(D::GetFEC(11), QStringLiteral("9/10"));
+        QCOMPARE(D::GetFEC(12), QStringLiteral("9/10"));
+        Editing e(QByteArray(), D::fileCreate);
+        QCOMPARE(e.dlg().flgSAT.rows(), 10);
+        QCOMPARE(e.dlg().flgSAT.colWidths[0], 1059);
+        QCOMPARE(e.dlg().flgSAT.cell(0, D::COL_PRG), QStringLiteral("Program name"));
+        QCOMPARE(e.dlg().mRM_iSR[1].caption, QStringLiteral("27.500 ks/s"));
+        QCOMPARE(e.dlg().cmdImport.caption, QStringLiteral("Import..."));
+        QCOMPARE(GetMessageText(5124, 0, QString()), QStringLiteral("Importieren..."));
+        QCOMPARE(GetMessageText(5124, 2, QString()), QStringLiteral("Import..."));
+    }
+
+    // --- reading ------------------------------------------------------------------------------------
+
+    void reading_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QStringList>("frequencies");
+        QTest::addColumn<QStringList>("programs");
+        QTest::addColumn<QList<int>>("heights");
+
+        QTest::newRow("comment block without its closing line")
+            << QByteArray("# Astra\r\n#\r\n" + Header + "11778\tV\tDVB-S\t27500\t3/4\t1\t\r\n") << "Astra"
+            << QStringList{"11778"} << QStringList{""} << QList<int>{0};
+        QTest::newRow("blank kept beyond the first, # without blank, empty comment line")
+            << QByteArray("#  two\r\n#x\r\n# \r\n#\r\n" + Header) << " two\r\nx\r\n"
+            << QStringList{} << QStringList{} << QList<int>{};
+        QTest::newRow("separators dropped, both ends of the band")
+            << QByteArray("10.700\tH\r\n12,750\tV\r\n") << "" << QStringList{"10700", "12750"}
+            << QStringList{"", ""} << QList<int>{0, 0};
+        QTest::newRow("program lines with two and three TABs, TABs alone dropped")
+            << QByteArray("11778\tV\t\t\t\t\t\r\n\t\tZDF\r\n\t\t\t3sat\r\n\t\t\t\r\n12109\tH\t\r\n") << ""
+            << QStringList{"11778", "12109"} << QStringList{"ZDF\r\n3sat\r\n", ""} << QList<int>{410, 0};
+        QTest::newRow("program lines above the first transponder join the comment")
+            << QByteArray("# c\r\n\t\t\tLost\r\n11778\tV\r\n\t\t\tKept\r\n") << "c\r\nLost"
+            << QStringList{"11778"} << QStringList{"Kept\r\n"} << QList<int>{205};
+        QTest::newRow("a name on the transponder line gives way to program lines")
+            << QByteArray("11778\tV\t\t\t\t\tOwn\r\n12109\tH\t\t\t\t\tOwn\r\n\t\t\tLine\r\n") << ""
+            << QStringList{"11778", "12109"} << QStringList{"Own\r\n", "Line\r\n"} << QList<int>{205, 205};
+    }
+    void reading()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, comment);
+        QFETCH(QStringList, frequencies);
+        QFETCH(QStringList, programs);
+        QFETCH(QList<int>, heights);
+        Editing e(file);
+        QVERIFY(e.dlg().bDataLoaded);
+        QVERIFY(!e.dlg().unloaded());
+        QCOMPARE(e.dlg().txtInfo.text, comment);
+        QCOMPARE(column(e.dlg(), D::COL_FREQ), frequencies);
+        QCOMPARE(column(e.dlg(), D::COL_PRG), programs);
+        QCOMPARE(e.dlg().flgSAT.rowHeights.mid(1), heights);
+    }
+
+    void readingRefusesFrequenciesOutsideTheBand_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("9750") << QByteArray("11778\tV\r\n9750\tH\r\n");
+        QTest::newRow("12751") << QByteArray("12751\tH\r\n");
+        QTest::newRow("not a number") << QByteArray("11778a\tH\r\n");
+    }
+    void readingRefusesFrequenciesOutsideTheBand()
+    {
+        QFETCH(QByteArray, file);
+        TestApp app(TestApp::Data::Empty);
+        app.writeFile("Channellists/Bad.txt", file);
+        D d(*app.session, app.appPath("Channellists/Bad.txt"), D::fileEdit);
+        app.prompter.expect(BoxAnswer::Ok, GetMessageText(*app.session, 3064));
+        d.Form_Activate();
+        QVERIFY(d.unloaded());
+        QCOMPARE(app.prompter.last().title, QStringLiteral("KSW410_Duvizivire"));
+        QCOMPARE(readAll(app.appPath("Channellists/Bad.txt")), file);
+    }
+
+    void programColumnWidth()
+    {
+        Editing names(QByteArray("11778\tV\r\n\t\t\tDas Erste HD\r\n"));
+        QCOMPARE(names.dlg().flgSAT.colWidths[D::COL_PRG], 48 * 12);
+        Editing none(QByteArray("11778\tV\r\n"));
+        QCOMPARE(none.dlg().flgSAT.colWidths[D::COL_PRG], 1059);
+    }
+
+    // --- writing ------------------------------------------------------------------------------------
+
+    void writing()
+    {
+        Editing e(QByteArray(), D::fileCreate);
+        e.setRow(1, {"11954", "H", "DVB-S", "27500", "3/4", "63", "ZDF\r\n\r\n3sat"});
+        e.setRow(2, {"", "V", "DVB-S", "22000", "", "", "lost"}); // no frequency: not written
+        e.setRow(3, {"\r\n", "V"});
+        e.setRow(4, {"12109", "V", "DVB-S2"});
+        QCOMPARE(e.ok(false), QByteArray("#\r\n" + Header +
+                                         "11954\tH\tDVB-S\t27500\t3/4\t63\t\r\n\t\t\tZDF\r\n\t\t\t3sat\r\n"
+                                         "12109\tV\tDVB-S2\t\t\t\t\r\n"));
+        QVERIFY(e.dlg().unloaded());
+        QCOMPARE(e.app.prompter.shown().size(), 1); // no 3038 for a new file
+    }
+
+    void okThatCannotWriteKeepsTheWindow()
+    {
+        Editing e(QByteArray(), D::fileCreate);
+        e.dlg().flgSAT.cell(1, 0) = "11778";
+        QVERIFY(QDir(e.app.appPath("Channellists")).removeRecursively());
+        e.app.prompter.expect(BoxAnswer::Ok, GetMessageText(e.s(), 3023));
+        e.dlg().cmdOK_Click();
+        QVERIFY(!e.dlg().unloaded());
+        QCOMPARE(e.dlg().flgSAT.cell(1, 0), QStringLiteral("11778"));
+    }
+
+    void shippedListsSurviveReadAndWrite()
+    {
+        const QStringList names =
+            QDir(QStringLiteral(KSW_INSTALL_DATA) + "/Channellists").entryList({"*.txt"});
+        QVERIFY(names.size() >= 6);
+        for (const QString& name : names) {
+            const QByteArray bytes = readAll(QStringLiteral(KSW_INSTALL_DATA) + "/Channellists/" + name);
+            Editing e(bytes);
+            QVERIFY2(!e.dlg().unloaded(), qPrintable(name));
+            QVERIFY2(e.ok(true) == bytes, qPrintable(name));
+        }
+        // A description with an empty last line survives too.
+        const QByteArray own =
+            "# one\r\n# \r\n#\r\n" + Header + "11778\tV\t\t\t\t\t\r\n\t\t\tA\r\n\t\t\tB\r\n";
+        Editing e(own);
+        QCOMPARE(e.ok(true), own);
+    }
+
+    void okQuestionAnswers()
+    {
+        const QByteArray file = "#\r\n" + Header + "11778\tV\t\t\t\t\t\r\n";
+        Editing no(file);
+        no.dlg().flgSAT.cell(1, D::COL_POL) = "H";
+        no.app.prompter.expect(BoxAnswer::No, GetMessageText(no.s(), 3038));
+        no.dlg().cmdOK_Click();
+        QVERIFY(!no.dlg().unloaded());
+        Editing cancel(file);
+        cancel.dlg().flgSAT.cell(1, D::COL_POL) = "H";
+        cancel.app.prompter.expect(BoxAnswer::Cancel, GetMessageText(cancel.s(), 3038));
+        cancel.dlg().cmdOK_Click();
+        QVERIFY(cancel.dlg().unloaded());
+        QCOMPARE(readAll(cancel.path), file);
+    }
+
+    // --- frequencies checked on entry and before writing ------------------------------------------
+
+    void frequencyEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("message");
+        QTest::newRow("number") << "11778" << 0;
+        QTest::newRow("with a thousands mark") << "11.778" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("text") << "11778 MHz" << 3061;
+        QTest::newRow("too low") << "10699" << 3062;
+        QTest::newRow("too high") << "12751" << 3063;
+    }
+    void frequencyEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, message);
+        Editing e(QByteArray(), D::fileCreate);
+        D& d = e.dlg();
+        d.flgSAT_MoveTo(1, D::COL_FREQ);
+        QVERIFY(d.txtInp.visible);
+        d.txtInp.text = typed;
+        if (message != 0) {
+            // Retry: the editor stays with what was typed; Cancel: the text stands.
+            e.app.prompter.expect(BoxAnswer::Retry, GetMessageText(e.s(), message));
+            QVERIFY(d.txtInp_KeyDown(D::KeyEnter, false, false, false));
+            QVERIFY(d.txtInp.visible);
+            QCOMPARE(d.focus, D::Focus::Editor);
+            QCOMPARE(e.app.prompter.last().buttons, BoxButtons::RetryCancel);
+            e.app.prompter.expect(BoxAnswer::Cancel, GetMessageText(e.s(), message));
+        }
+        QVERIFY(d.txtInp_KeyDown(D::KeyEnter, false, false, false));
+        QVERIFY(!d.txtInp.visible);
+        QCOMPARE(d.flgSAT.cell(1, D::COL_FREQ), typed);
+
+        // OK refuses to write it and puts the editor on the cell.
+        d.flgSAT_MoveTo(2, D::COL_POL);
+        if (message != 0) {
+            e.app.prompter.expect(BoxAnswer::Cancel, GetMessageText(e.s(), message));
+            d.cmdOK_Click();
+            QVERIFY(!d.unloaded());
+            QVERIFY(!QFile::exists(e.path));
+            QCOMPARE(d.flgSAT.row, 1);
+            QCOMPARE(d.flgSAT.col, int(D::COL_FREQ));
+            QVERIFY(d.txtInp.visible);
+            QCOMPARE(d.txtInp.text, typed);
+        } else {
+            e.ok(false);
+            QVERIFY(d.unloaded());
+        }
+    }
+
+    // --- the cell editor and the grid's keys -----------------------------------------------------
+
+    void editorKeys()
+    {
+        Editing e(QByteArray("11778\tV\t\t\t\t1\t\r\n12109\tH\t\t\t\t2\t\r\n"));
+        D& d = e.dlg();
+        // Esc leaves the cell as it was, also when the grid moves on.
+        d.flgSAT_MoveTo(1, D::COL_FREQ);
+        QCOMPARE(d.txtInp.text, QStringLiteral("11778"));
+        d.txtInp.text = "11000";
+        QVERIFY(d.txtInp_KeyDown(D::KeyEsc, false, false, false));
+        QVERIFY(!d.txtInp.visible);
+        d.flgSAT_MoveTo(2, D::COL_FREQ);
+        QCOMPARE(d.flgSAT.cell(1, D::COL_FREQ), QStringLiteral("11778"));
+        // Up on the first row keeps what was typed; Down moves and writes.
+        d.txtInp.text = "12110";
+        QVERIFY(d.txtInp_KeyDown(D::KeyUp, false, false, false));
+        QCOMPARE(d.flgSAT.row, 1);
+        QCOMPARE(d.flgSAT.cell(2, D::COL_FREQ), QStringLiteral("12110"));
+        d.txtInp.text = "11779";
+        QVERIFY(d.txtInp_KeyDown(D::KeyUp, false, false, false));
+        QCOMPARE(d.flgSAT.row, 1);
+        QCOMPARE(d.flgSAT.cell(1, D::COL_FREQ), QStringLiteral("11779"));
+        QVERIFY(d.txtInp.visible);
+        // Tab moves to the next column and sets the menus' marks there.
+        QVERIFY(d.txtInp_KeyDown(D::KeyTab, false, false, false));
+        QCOMPARE(d.flgSAT.col, int(D::COL_POL));
+        QVERIFY(!d.txtInp.visible);
+        QVERIFY(d.mRMPolV.checked && !d.mRMPolH.checked);
+
+        // Line breaks: only the program column takes them, and its row grows.
+        d.flgSAT_MoveTo(1, D::COL_TPNO);
+        QVERIFY(d.txtInp_KeyDown(D::KeyEnter, false, true, false));
+        QVERIFY(d.txtInp_KeyDown(D::KeyEnter, true, false, false));
+        d.txtInp.text = "1\r\n2"; // pasted
+        QVERIFY(d.txtInp_KeyDown(D::KeyEnter, false, false, false));
+        QCOMPARE(d.flgSAT.cell(1, D::COL_TPNO), QStringLiteral("12"));
+        d.flgSAT_MoveTo(1, D::COL_PRG);
+        d.txtInp.text = "ZDF";
+        QVERIFY(!d.txtInp_KeyDown(D::KeyEnter, false, true, false)); // the box inserts the break
+        QCOMPARE(d.flgSAT.rowHeights[1], 2 * 205 + 20);
+        d.txtInp.text = "ZDF\r\n3sat\r\n\r\n";
+        QVERIFY(d.txtInp_KeyDown(D::KeyEnter, false, false, false));
+        QCOMPARE(d.flgSAT.cell(1, D::COL_PRG), QStringLiteral("ZDF\r\n3sat"));
+        QCOMPARE(d.flgSAT.rowHeights[1], 2 * 205 + 20);
+        QCOMPARE(d.focus, D::Focus::Grid);
+    }
+
+    void gridKeys_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("popup");
+        const int none = int(D::Popup::None);
+        QTest::newRow("pol H") << 1 << int('H') << "H" << none;
+        QTest::newRow("pol V") << 1 << int('V') << "V" << none;
+        QTest::newRow("pol P") << 1 << int('P') << "x" << int(D::Popup::Pol);
+        QTest::newRow("pol Enter") << 1 << D::KeyEnter << "x" << int(D::Popup::Pol);
+        QTest::newRow("mode S") << 2 << int('S') << "DVB-S" << none;
+        QTest::newRow("mode H") << 2 << int('H') << "DVB-S2" << none;
+        QTest::newRow("mode U") << 2 << int('U') << "x" << int(D::Popup::Serv);
+        QTest::newRow("sr 1") << 3 << int('1') << "22000" << none;
+        QTest::newRow("sr 2") << 3 << int('2') << "27500" << none;
+        QTest::newRow("sr 3") << 3 << int('3') << "29700" << none;
+        QTest::newRow("sr 4 nothing") << 3 << int('4') << "x" << none;
+        QTest::newRow("sr Enter") << 3 << D::KeyEnter << "x" << int(D::Popup::SR);
+        QTest::newRow("fec F") << 4 << int('F') << "x" << int(D::Popup::FEC);
+        QTest::newRow("fec Enter") << 4 << D::KeyEnter << "x" << int(D::Popup::FEC);
+        QTest::newRow("pol wrong letter") << 1 << int('S') << "x" << none;
+        QTest::newRow("delete") << 3 << D::KeyDelete << "" << none;
+        QTest::newRow("delete in the program column") << 6 << D::KeyDelete << "" << none;
+    }
+    void gridKeys()
+    {
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(QString, cell);
+        QFETCH(int, popup);
+        Editing e(QByteArray(), D::fileCreate);
+        D& d = e.dlg();
+        d.flgSAT.cell(2, col) = "x";
+        d.flgSAT_MoveTo(2, col);
+        d.txtInp_KeyDown(D::KeyEsc, false, false, false);
+        const int serial = d.popupSerial;
+        d.flgSAT_KeyDown(key);
+        QCOMPARE(d.flgSAT.cell(2, col), cell);
+        QCOMPARE(d.popupSerial != serial ? int(d.popup) : int(D::Popup::None), popup);
+        // A deleted cell stays empty when the grid moves on.
+        d.flgSAT_MoveTo(3, col);
+        QCOMPARE(d.flgSAT.cell(2, col), cell);
+    }
+
+    void choiceMenusAndMouse()
+    {
+        Editing e(QByteArray(), D::fileCreate);
+        D& d = e.dlg();
+        d.flgSAT_MouseDown(1, D::COL_FEC, false);
+        QCOMPARE(d.popup, D::Popup::FEC);
+        d.mRM_FEC_Click(9);
+        QCOMPARE(d.flgSAT.cell(1, D::COL_FEC), QStringLiteral("7/8"));
+        QVERIFY(d.mRM_iFEC[9].checked && !d.mRM_iFEC[8].checked);
+        d.flgSAT_MouseDown(1, D::COL_UART, true);
+        QCOMPARE(d.popup, D::Popup::Serv);
+        d.mRM_Serv_Click(1);
+        QCOMPARE(d.flgSAT.cell(1, D::COL_UART), QStringLiteral("DVB-S2"));
+        QVERIFY(d.mRM_SHD.checked && !d.mRM_SSD.checked);
+        d.flgSAT_MouseDown(1, D::COL_SR, false);
+        d.mRMSR_Click(2);
+        QCOMPARE(d.flgSAT.cell(1, D::COL_SR), QStringLiteral("29700"));
+        d.flgSAT_MouseDown(2, D::COL_POL, true);
+        d.mRMPol_Click(0);
+        QCOMPARE(d.flgSAT.cell(2, D::COL_POL), QStringLiteral("H"));
+        // Entering a cell sets the marks from its text.
+        d.flgSAT_MoveTo(1, D::COL_SR);
+        QVERIFY(d.mRM_iSR[2].checked && !d.mRM_iSR[0].checked);
+        d.flgSAT_MoveTo(3, D::COL_SR);
+        QVERIFY(!d.mRM_iSR[2].checked);
+        // Clicking a text column opens the editor there, without a menu.
+        const int serial = d.popupSerial;
+        d.flgSAT_MouseDown(1, D::COL_TPNO, true);
+        QVERIFY(d.txtInp.visible);
+        QCOMPARE(d.popupSerial, serial);
+    }
+
+    // --- rows ---------------------------------------------------------------------------------------
+
+    void deleteRow()
+    {
+        Editing e(QByteArray("10700\tH\r\n11000\tV\r\n\t\t\tA\r\n12000\tH\r\n"));
+        D& d = e.dlg();
+        d.flgSAT_MoveTo(2, D::COL_POL);
+        e.app.prompter.expect(BoxAnswer::No, QString::fromUtf8("Zeile wirklich löschen?"));
+        d.cmdRowDel_Click();
+        QCOMPARE(column(d, 0), QStringList({"10700", "11000", "12000"}));
+        QCOMPARE(e.app.prompter.last().buttons, BoxButtons::YesNo);
+
+        d.flgSAT_MoveTo(1, D::COL_FREQ);
+        d.txtInp.text = "10800"; // written before the rows move
+        e.app.prompter.expect(BoxAnswer::Yes);
+        d.cmdRowDel_Click();
+        QCOMPARE(column(d, 0), QStringList({"11000", "12000"}));
+        QCOMPARE(d.flgSAT.rowHeights.mid(1), QList<int>({205, 0}));
+        QCOMPARE(d.txtInp.text, QStringLiteral("11000")); // the cell is entered again
+
+        d.flgSAT_MoveTo(2, D::COL_POL);
+        e.app.prompter.expect(BoxAnswer::Yes);
+        d.cmdRowDel_Click();
+        QCOMPARE(column(d, 0), QStringList({"11000"}));
+        QCOMPARE(d.flgSAT.row, 1);
+        e.app.prompter.expect(BoxAnswer::Yes);
+        d.cmdRowDel_Click();
+        QCOMPARE(d.flgSAT.rows(), 1);
+        e.app.prompter.expect(BoxAnswer::Yes);
+        d.cmdRowDel_Click(); // the headings stay
+        QCOMPARE(d.flgSAT.rows(), 1);
+        d.cmdRowAdd_Click();
+        QCOMPARE(d.flgSAT.rows(), 2);
+        QCOMPARE(d.flgSAT.row, 1);
+    }
+
+    void sort_data()
+    {
+        QTest::addColumn<QStringList>("frequencies");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("empty first") << QStringList{"12750", "10700", ""}
+                                     << QStringList{"", "10700", "12750"};
+        QTest::newRow("by character, not by value")
+            << QStringList{"9750", "12750", "10700"} << QStringList{"10700", "12750", "9750"};
+        QTest::newRow("one row") << QStringList{"11778"} << QStringList{"11778"};
+        QTest::newRow("upper case key") << QStringList{"b", "A", "a"} << QStringList{"A", "a", "b"};
+    }
+    void sort()
+    {
+        QFETCH(QStringList, frequencies);
+        QFETCH(QStringList, sorted);
+        Editing e(QByteArray(), D::fileCreate);
+        D& d = e.dlg();
+        while (d.flgSAT.rows() > frequencies.size() + 1) {
+            d.flgSAT.cells.removeLast();
+            d.flgSAT.rowHeights.removeLast();
+        }
+        for (int i = 0; i < frequencies.size(); ++i) {
+            d.flgSAT.cell(i + 1, 0) = frequencies[i];
+            d.flgSAT.cell(i + 1, D::COL_TPNO) = frequencies[i] + "tp";
+            d.flgSAT.rowHeights[i + 1] = i;
+        }
+        d.cmdSort_Click();
+        QCOMPARE(column(d, 0), sorted);
+        for (int r = 1; r < d.flgSAT.rows(); ++r) {
+            QCOMPARE(d.flgSAT.cell(r, D::COL_TPNO), d.flgSAT.cell(r, 0) + "tp"); // rows move whole
+            QCOMPARE(d.flgSAT.rowHeights[r], int(frequencies.indexOf(d.flgSAT.cell(r, 0))));
+        }
+    }
+
+    // --- the menu commands --------------------------------------------------------------------------
+
+    void createKeepsTheOldFileUntilOk()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        const QString path = app.appPath("Channellists/Astra 19.2E.txt");
+        const QByteArray old = readAll(path);
+        QVERIFY(!old.isEmpty());
+        // No: the save dialog again; Yes: the editor, the old file still there.
+        app.chooser.expect(path);
+        app.chooser.expect(path);
+        app.prompter.expect(BoxAnswer::No, GetMessageText(s, 3008));
+        app.prompter.expect(BoxAnswer::Yes, GetMessageText(s, 3008));
+        satellites::mSatAdd_Click(s);
+        QCOMPARE(app.chooser.requests().size(), 2);
+        QCOMPARE(app.chooser.requests().first().title, GetMessageText(s, 3105));
+        QCOMPARE(app.chooser.requests().first().mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(app.prompter.last().buttons, BoxButtons::YesNoCancel);
+        auto* d = dynamic_cast<D*>(s.windows->openDialog(D::Name));
+        QVERIFY(d);
+        QCOMPARE(d->iOPMode, D::fileCreate);
+        d->Form_Activate();
+        QCOMPARE(d->flgSAT.rows(), 10); // create mode does not read
+        QCOMPARE(readAll(path), old);
+        d->cmdCancel_Click();
+        QCOMPARE(readAll(path), old);
+
+        // Yes, then OK: replaced without a second question.
+        app.chooser.expect(path);
+        app.prompter.expect(BoxAnswer::Yes, GetMessageText(s, 3008));
+        satellites::mSatAdd_Click(s);
+        d = dynamic_cast<D*>(s.windows->openDialog(D::Name));
+        QVERIFY(d);
+        d->flgSAT.cell(1, 0) = "11778";
+        app.prompter.expect(BoxAnswer::Ok, GetMessageText(s, 3018));
+        d->cmdOK_Click();
+        QCOMPARE(readAll(path), QByteArray("#\r\n" + Header + "11778\t\t\t\t\t\t\r\n"));
+
+        // Cancel in the question ends the command.
+        app.chooser.expect(path);
+        app.prompter.expect(BoxAnswer::Cancel, GetMessageText(s, 3008));
+        satellites::mSatAdd_Click(s);
+        QVERIFY(!s.windows->openDialog(D::Name));
+    }
+
+    void editAndDelete()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        const QString missing = app.appPath("Channellists/Nowhere.txt");
+        const QString path = app.appPath("Channellists/Thor 0.8W.txt");
+        // Edit: a missing file, Yes: the open dialog again.
+        app.chooser.expect(missing);
+        app.chooser.expect(path);
+        app.prompter.expect(BoxAnswer::Yes, GetMessageText(s, 3010));
+        satellites::mSatEdit_Click(s);
+        QCOMPARE(app.chooser.requests().first().title, GetMessageText(s, 3106));
+        auto* d = dynamic_cast<D*>(s.windows->openDialog(D::Name));
+        QVERIFY(d);
+        QCOMPARE(d->iOPMode, D::fileEdit);
+        QCOMPARE(d->sFName, path);
+
+        // While it is open a satellite command brings it to the front and does nothing else.
+        auto& windows = dynamic_cast<HeadlessWindows&>(*s.windows);
+        satellites::mSatDel_Click(s);
+        QCOMPARE(windows.broughtToFront, 1);
+        QVERIFY(QFile::exists(path));
+        d->closeBox();
+
+        // Edit: No ends the command without the editor.
+        app.chooser.expect(missing);
+        app.prompter.expect(BoxAnswer::No, GetMessageText(s, 3010));
+        satellites::mSatEdit_Click(s);
+        QVERIFY(!s.windows->openDialog(D::Name));
+
+        // Delete: Yes and No only; the file goes at once, then 3011.
+        app.chooser.expect(missing);
+        app.chooser.expect(path);
+        app.prompter.expect(BoxAnswer::Yes, GetMessageText(s, 3010));
+        app.prompter.expect(BoxAnswer::Ok, GetMessageText(s, 3011));
+        satellites::mSatDel_Click(s);
+        QCOMPARE(app.prompter.shown().at(app.prompter.shown().size() - 2).buttons, BoxButtons::YesNo);
+        QCOMPARE(app.chooser.requests().last().title, GetMessageText(s, 3107));
+        QVERIFY(!QFile::exists(path));
+
+        // A cancelled dialog: no box, the dialog-cancelled flag.
+        app.chooser.expect(std::nullopt);
+        satellites::mSatDel_Click(s);
+        QVERIFY(s.dialogCancelled);
+        // Another command at work: nothing happens.
+        s.form.busy = true;
+        satellites::mSatAdd_Click(s);
+        QCOMPARE(app.chooser.pending(), 0);
+    }
+
+    void deleteFailureIsReported()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        // A folder of that name exists but is no file to delete.
+        const QString folder = app.appPath("Channellists/Folder.txt");
+        QVERIFY(QDir().mkpath(folder + "/inside"));
+        app.chooser.expect(folder);
+        app.prompter.expect(BoxAnswer::Ok, GetMessageText(s, 3023));
+        satellites::mSatDel_Click(s);
+        QVERIFY(app.prompter.last().text.contains(GetMessageText(s, 3026)));
+        QVERIFY(QFileInfo::exists(folder));
+    }
+
+    // --- import of scan tables ----------------------------------------------------------------------
+
+    void oneLineForm_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("expected"); // frequency pol mode sr fec, or empty when skipped
+        QTest::newRow("DVB-S") << QByteArray("S 11727000 V 27500000 3/4") << "11727 V DVB-S 27500 3/4";
+        QTest::newRow("DVB-S2 with roll-off and modulation")
+            << QByteArray("S2 10730000 V 27500000 AUTO AUTO 8PSK ") << "10730 V DVB-S2 27500 ";
+        QTest::newRow("C band") << QByteArray("S 3884000 R 27500000 AUTO") << "";
+        QTest::newRow("terrestrial") << QByteArray("T 474000000 8MHz 2/3 NONE QAM64 8k 1/8 NONE") << "";
+        QTest::newRow("comment") << QByteArray("# S 11727000 V 27500000 3/4") << "-";
+    }
+    void oneLineForm()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, expected);
+        DvbScanTableConverter c;
+        c.addTable(line + "\n");
+        const QList<TransponderEntry> list = c.transponders();
+        if (expected == "-") {
+            QVERIFY(list.isEmpty());
+            QCOMPARE(c.skipped(), 0);
+        } else if (expected.isEmpty()) {
+            QVERIFY(list.isEmpty());
+            QCOMPARE(c.skipped(), 1);
+        } else {
+            QCOMPARE(list.size(), 1);
+            const TransponderEntry& t = list.first();
+            QCOMPARE(
+                QStringList({t.frequency, t.polarisation, t.transmissionMode, t.symbolRate, t.fec}).join(' '),
+                expected);
+        }
+    }
+
+    void importIntoTheGrid_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("frequencies");
+        QTest::addColumn<QStringList>("modes");
+        QTest::addColumn<int>("skipped");
+        // Real tables of Debian's dtv-scan-tables: C band with circular polarisation is left out.
+        QTest::newRow("dvbv5") << "dvb/Belintersat-1-51.5E" << QStringList{"11010", "11350"}
+                               << QStringList{"DVB-S2", "DVB-S2"} << 4;
+        // Two lines repeat a transponder at 12265 H and 12303 H.
+        QTest::newRow("one-line form")
+            << "dvb/Badr-5-26.0E.legacy"
+            << QStringList{"10730", "11881", "11900", "12265", "12284", "12303", "12322"}
+            << QStringList{"DVB-S2", "DVB-S2", "DVB-S", "DVB-S", "DVB-S", "DVB-S2", "DVB-S"} << 2;
+    }
+    void importIntoTheGrid()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, frequencies);
+        QFETCH(QStringList, modes);
+        QFETCH(int, skipped);
+        Editing e(QByteArray(), D::fileCreate);
+        D& d = e.dlg();
+        d.flgSAT.cell(1, 0) = "12000";
+        d.flgSAT.cell(2, D::COL_TPNO) = "kept"; // a row with text but no frequency
+        d.flgSAT.cell(3, 0) = "11000";
+        e.app.chooser.expect(testDataPath(table));
+        e.app.prompter.expect(BoxAnswer::Ok);
+        d.cmdImport_Click();
+        QCOMPARE(e.app.prompter.last().text,
+                 QString("%1 transponders imported, %2 skipped").arg(frequencies.size()).arg(skipped));
+        QCOMPARE(e.app.chooser.requests().last().title, QStringLiteral("Import..."));
+        QCOMPARE(column(d, 0), QStringList({"12000", "", "11000"}) + frequencies);
+        QCOMPARE(column(d, D::COL_UART).mid(3), modes);
+        QCOMPARE(d.flgSAT.cell(4, D::COL_POL),
+                 table.contains("Badr") ? QStringLiteral("V") : QStringLiteral("H"));
+        QCOMPARE(column(d, D::COL_TPNO).at(1), QStringLiteral("kept"));
+
+        // What the import puts into the grid is written and read back by the band split.
+        e.ok(false);
+        const BandSplit split = SatelliteListReader::readBands(e.path);
+        QCOMPARE(split.total(), frequencies.size()); // the rows typed before have no polarisation
+    }
+
+    void importOfAMissingTable()
+    {
+        Editing e(QByteArray(), D::fileCreate);
+        e.app.chooser.expect(e.app.appPath("no-such-table"));
+        e.app.prompter.expect(BoxAnswer::Ok, GetMessageText(e.s(), 3064));
+        e.dlg().cmdImport_Click();
+        QVERIFY(e.app.prompter.last().text.startsWith("53"));
+        QCOMPARE(e.dlg().flgSAT.rows(), 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSatEditor)
+#include "tst_sateditor.moc"
