@@ -62,13 +62,6 @@ FileDialogRequest projectDialog(const Session& s, FileDialogRequest::Mode mode, 
     return request;
 }
 
-void rememberPath(Session& s, const QString& path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    s.lastFolder = path.left(cut + 1);
-    s.lastFileName = path.mid(cut + 1);
-}
-
 QString withoutEnding(const QString& fileName)
 {
     if (fileName.size() >= 4 && fileName.at(fileName.size() - 4) == QLatin1Char('.'))
