@@ -182,8 +182,10 @@ void ExpertView::bind(FormBinder& binder, Session& s, const FormBinder::Reaction
     binder.addSync([this, &f] {
         showSelection(txtExpInFreq, f.txtExpInFreq);
         showSelection(txtExpOvw, f.txtExpOvw);
-        FormBinder::showMenu(m_overviewMenu->findChild<QAction*>(QStringLiteral("mRMExpTxtPrn")),
-                             f.mRMExpTxtPrn);
+        // "Print" never carries a check mark: only its state is shown.
+        QAction* print = m_overviewMenu->findChild<QAction*>(QStringLiteral("mRMExpTxtPrn"));
+        print->setEnabled(f.mRMExpTxtPrn.enabled);
+        print->setVisible(f.mRMExpTxtPrn.visible);
     });
 
     txtExpInFreq->installEventFilter(this);

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -169,6 +170,14 @@ PrintOutcome QtPrinting::print(const PrintJob& job)
     QPrintDialog dialog(&printer, m_parent);
     dialog.setWindowTitle(job.documentName);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // The whole text is always printed. Qt's dialog on CUPS systems offers the print server's
+    // page range even without the option; it is switched off once the dialog shows.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (const char* name : {"printRange", "pagesRadioButton", "pagesLineEdit", "from", "to"}) {
+            if (auto* choice = dialog.findChild<QWidget*>(QLatin1String(name)))
+                choice->setEnabled(false);
+        }
+    });
     if (dialog.exec() != QDialog::Accepted)
         return PrintOutcome{PrintOutcome::Status::Cancelled, QString()};
     if (!printJob(printer, job))
