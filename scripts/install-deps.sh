@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, skipping what is already there.
 set -euo pipefail
-# poppler-utils: pdftotext reads back what the program prints to PDF in the tests.
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-utils)
+# poppler-utils: pdftotext reads back what the program prints to PDF in the tests;
+# unrtf: an RTF reader of its own that reads back the exported channel list in the tests.
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-utils unrtf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

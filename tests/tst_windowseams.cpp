@@ -8,7 +8,7 @@
 #include "platform/ui/DialogView.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtHelp.h"
-#include "platform/ui/QtPrinting.h"
+#include "platform/ui/PdfPrinting.h"
 #include "platform/ui/QtSettings.h"
 #include "platform/ui/QtWindows.h"
 #include "support/Files.h"

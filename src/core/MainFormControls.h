@@ -90,5 +90,5 @@ struct MainFormControls {
     // No connection to a device is made from here: the two buttons stay hidden.
     Control cmdExpConnect = hiddenControl<Control>();
     Control cmdExpSend = hiddenControl<Control>();
-    MenuItem mRMExpTxtPrn{QString(), false, true, false}; // printing the overview comes with printing
+    MenuItem mRMExpTxtPrn;
 };

@@ -121,6 +121,8 @@ constexpr CatalogueEntry Catalogue[] = {
     {4005, u"&Exportieren nach RichTextFile", u"&Export to RichTextFile"},
     {4006, u"&Drucken", u"&Print"},
     {4007, u"&Beenden", u"E&xit"},
+    {4008, u"Druck&vorschau...", u"Print Pre&view..."},
+    {4009, u"Als &PDF exportieren...", u"Export as P&DF..."},
     {4010, u"&Frequenzraster", u"Frequency &Step"},
     {4011, u"Raster &neu", u"&Create Step"},
     {4012, u"Raster &bearbeiten", u"&Edit Step"},

@@ -1,6 +1,7 @@
 #include "datafile/DataFileCommands.h"
 
 #include "core/DeviceTables.h"
+#include "core/FileDialogs.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
@@ -26,18 +27,10 @@ namespace
 const QString CrLf = QStringLiteral("\r\n");
 const QString MainFormSource = QStringLiteral("Main Form");
 
-// The dialogs' filters, written as "description|pattern|..." pairs and handed over in Qt's form.
+// The dialogs' filters.
 const QString SaveFilter = QStringLiteral("*.hex (Data-Files)|*.hex|*.* (all Files)|*.*");
 const QString OpenFilter =
     QStringLiteral("*.hex (Data-Files)|*.hex|*.old (old Data-Files)|*.old|*.* (all Files)|*.*|");
-
-// The last-used folder (up to and including the last separator) and file name of a chosen path.
-void rememberPath(Session& s, const QString& path)
-{
-    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    s.lastFolder = path.left(cut + 1);
-    s.lastFileName = path.mid(cut + 1);
-}
 
 QString initialFolder(const Session& s, bool withSeparator)
 {
@@ -153,7 +146,7 @@ void SaveHexFile(Session& s)
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = GetMessageText(s, 3104);
-    request.filter = fileDialogFilter(SaveFilter);
+    request.filter = filedialog::qtFilter(SaveFilter);
     request.folder = initialFolder(s, true);
     request.fileName = s.DataFileName;
 
@@ -165,7 +158,7 @@ void SaveHexFile(Session& s)
             return;
         }
         path = *chosen;
-        rememberPath(s, path);
+        filedialog::rememberPath(s, path);
         if (path.isEmpty() || !QFileInfo::exists(path))
             break;
         const BoxAnswer answer =
@@ -308,7 +301,7 @@ void LoadHexFile(Session& s)
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.title = GetMessageText(s, 3103);
-    request.filter = fileDialogFilter(OpenFilter);
+    request.filter = filedialog::qtFilter(OpenFilter);
     request.folder = initialFolder(s, false);
     request.fileName = s.DataFileName;
 
@@ -319,7 +312,7 @@ void LoadHexFile(Session& s)
             return;
         }
         const QString path = *chosen;
-        rememberPath(s, path);
+        filedialog::rememberPath(s, path);
         if (!path.isEmpty()) {
             QByteArray bytes;
             if (const AppError failed = readFile(path, &bytes)) {

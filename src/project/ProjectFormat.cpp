@@ -3,7 +3,7 @@
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
 #include "core/Session.h"
-#include "platform/FileChooser.h"
+#include "core/FileDialogs.h"
 
 #include <QDir>
 
@@ -57,17 +57,10 @@ FileDialogRequest projectDialog(const Session& s, FileDialogRequest::Mode mode, 
     FileDialogRequest request;
     request.mode = mode;
     request.title = GetMessageText(s, titleMessage);
-    request.filter = fileDialogFilter(QStringLiteral("*.cfg (Config-Files)|*.cfg|*.* (all Files)|*.*"));
+    request.filter = filedialog::qtFilter(QStringLiteral("*.cfg (Config-Files)|*.cfg|*.* (all Files)|*.*"));
     request.folder = s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : s.lastFolder;
     request.fileName = fileName;
     return request;
-}
-
-void rememberPath(Session& s, const QString& path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    s.lastFolder = path.left(cut + 1);
-    s.lastFileName = path.mid(cut + 1);
 }
 
 QString withoutEnding(const QString& fileName)

@@ -40,8 +40,6 @@ inline QString numbered(const char* key, int n)
 // The dialog request of both commands: "*.cfg" files, the last-used folder (or the current one).
 FileDialogRequest projectDialog(const Session& session, FileDialogRequest::Mode mode, int titleMessage,
                                 const QString& fileName);
-// Takes the last-used folder (up to and including the last separator) and file name from a path.
-void rememberPath(Session& session, const QString& path);
 // The kept file name without an ending of a dot and three characters ("KSW410CL.HEX" -> "KSW410CL").
 QString withoutEnding(const QString& fileName);
 

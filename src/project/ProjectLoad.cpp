@@ -3,6 +3,7 @@
 #include "core/Version.h"
 
 #include "core/DeviceTables.h"
+#include "core/FileDialogs.h"
 #include "core/MessageCatalogue.h"
 #include "core/Numbers.h"
 #include "core/Reports.h"
@@ -368,7 +369,7 @@ bool LoadProject(Session& s, const DeviceSelection& selectDevice)
         ReportLoadError(s, AppError{ErrNo::DialogCancelled, ErrorSource, QString()});
         return false;
     }
-    rememberPath(s, *chosen);
+    filedialog::rememberPath(s, *chosen);
     s.letEventsRun();
 
     const bool named = !s.lastFileName.isEmpty();

@@ -3,6 +3,7 @@
 #include "core/Version.h"
 
 #include "core/DeviceTables.h"
+#include "core/FileDialogs.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
@@ -124,7 +125,7 @@ bool SaveProject(Session& s)
             ReportSaveError(s, AppError{ErrNo::DialogCancelled, ErrorSource, QString()});
             return false;
         }
-        rememberPath(s, *chosen);
+        filedialog::rememberPath(s, *chosen);
         s.letEventsRun();
         if (s.lastFileName.isEmpty())
             break;

@@ -1,5 +1,6 @@
 #include "satellites/SatelliteCommands.h"
 
+#include "core/FileDialogs.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
@@ -24,7 +25,7 @@ FileDialogRequest requestFor(const Session& s, FileDialogRequest::Mode mode, int
     FileDialogRequest request;
     request.mode = mode;
     request.title = GetMessageText(s, title);
-    request.filter = QStringLiteral("*.txt (Satellite-Files) (*.txt);;*.* (all Files) (*.*)");
+    request.filter = filedialog::qtFilter(QStringLiteral("*.txt (Satellite-Files)|*.txt|*.* (all Files)|*.*"));
     request.folder = s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : s.lastFolder;
     request.fileName = s.lastFileName;
     return request;

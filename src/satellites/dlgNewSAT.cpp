@@ -597,7 +597,7 @@ void dlgNewSAT::cmdImport_Click()
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.title = cmdImport.caption;
-    request.filter = QStringLiteral("*.* (all Files) (*)");
+    request.filter = QStringLiteral("all Files (*)");
     if (QFileInfo(ScanTableFolder).isDir())
         request.folder = ScanTableFolder;
     else

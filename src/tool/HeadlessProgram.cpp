@@ -18,13 +18,17 @@ HeadlessProgram::HeadlessProgram(const Options& options, QTextStream& err)
     else
         m_clock = std::make_unique<SystemClock>();
     m_session = std::make_unique<Session>(m_app.path(), m_temp.path(), m_prompter, m_chooser, *m_clock);
+    if (options.printing)
+        m_session->printing = options.printing;
     m_form = std::make_unique<MainForm>(*m_session);
 }
 
 BoxAnswer HeadlessProgram::answer(const MessageBoxRequest& box)
 {
     const Session& s = *m_session;
-    if (box.icon == BoxIcon::Critical || box.title.endsWith(GetMessageText(s, 3027)))
+    // The export's report ends its title in the English " - [Error]" in every language.
+    if (box.icon == BoxIcon::Critical || box.title.endsWith(GetMessageText(s, 3027)) ||
+        box.title.endsWith(QStringLiteral(" - [Error]")))
         m_errorReported = true;
     const bool yesNo = box.buttons == BoxButtons::YesNo || box.buttons == BoxButtons::YesNoCancel;
     if (box.text == GetMessageText(s, 3044))

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class Printing;
+
 namespace tool
 {
 
@@ -25,6 +27,7 @@ public:
         QString appDir;
         std::optional<int> listNumber; // fixes the list number of written device data files
         bool recommendedLevels = false;
+        Printing* printing = nullptr; // the printer of the session; none: it has no printer
     };
 
     HeadlessProgram(const Options& options, QTextStream& err);

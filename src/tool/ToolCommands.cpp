@@ -3,6 +3,7 @@
 #include "core/FileSystem.h"
 #include "datafile/DataFileCodec.h"
 #include "datafile/DataFileCommands.h"
+#include "documents/DocumentCommands.h"
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
 #include "satellites/DvbScanTableConverter.h"
@@ -267,8 +268,42 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
     return ExitOk;
 }
 
+int runExport(const QStringList& args, QTextStream&, QTextStream& err, Printing* printing)
+{
+    const QString command = QStringLiteral("export");
+    auto run = parseProgramRun(command, args, false, err);
+    if (!run)
+        return ExitTrouble;
+    const bool project = run->input.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive);
+    if (!project && !run->input.endsWith(QLatin1String(".hex"), Qt::CaseInsensitive))
+        return wrongUse(command, QStringLiteral("INPUT is a project (.cfg) or a device data file (.hex)"), err);
+    const bool pdf = run->output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    if (!pdf && !run->output.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
+        return wrongUse(command, QStringLiteral("OUTPUT ends in .rtf or .pdf"), err);
+    if (pdf && !printing) {
+        err << ProgramName << ' ' << command << ": PDF output is not available here" << Qt::endl;
+        return ExitTrouble;
+    }
+    run->options.printing = printing;
+    return runProgram(
+        *run, err,
+        [project](HeadlessProgram& p) {
+            if (project)
+                return project::LoadProject(p.session(), [&p](int k) { p.form().mDevKSW_Click(k); });
+            const QString before = p.session().FileInformation;
+            datafile::LoadHexFile(p.session());
+            return p.session().FileInformation != before;
+        },
+        [pdf](HeadlessProgram& p) {
+            if (pdf)
+                documents::ExportChannelListPdf(p.session());
+            else
+                documents::ExportChannelList(p.session());
+        });
+}
+
 // The command table; later commands join it here.
-QList<Command> commands()
+QList<Command> commands(Printing* printing)
 {
     return {
         {QStringLiteral("info"), QStringLiteral("show the content of a device data file"),
@@ -340,16 +375,31 @@ QList<Command> commands()
              "Exit status: 0 written, 1 no transponder to write (nothing written), 2 the table cannot\n"
              "be read, LIST.txt cannot be written, or wrong use.\n"),
          runImport},
+        {QStringLiteral("export"), QStringLiteral("write the channel list of a project or device data file"),
+         QStringLiteral(
+             "Usage: ksw410-tool export INPUT -o OUTPUT [--app DIR] [--recommended-levels]\n\n"
+             "Starts the program without a window on the installation data of DIR (default: the folder\n"
+             "of ksw410-tool), loads INPUT, a project (.cfg) as Load Project does or a device data file\n"
+             "(.hex) as Load Hex-File does, and writes its channel list to OUTPUT: ending in .rtf as\n"
+             "\"Export to RichTextFile\" writes it, ending in .pdf as the printed list of \"Export as PDF...\"\n"
+             "(the default paper size, 0.8 inch margins). An existing OUTPUT is replaced.\n"
+             "Messages and questions as for build.\n\n"
+             "Exit status: 0 written, 1 the program reported an error, 2 wrong use.\n"),
+         [printing](const QStringList& args, QTextStream& out, QTextStream& err) {
+             return runExport(args, out, err, printing);
+         }},
     };
 }
 
 QString overview()
 {
+    const QList<Command> all = commands(nullptr);
     QString text =
         QStringLiteral("Usage: ksw410-tool COMMAND [ARGUMENTS]\n\n"
-                       "Companion of the KSW410 configuration program for device data files and projects.\n\n"
+                       "Companion of the KSW410 configuration program for device data files, projects and\n"
+                       "channel lists.\n\n"
                        "Commands:\n");
-    for (const Command& c : commands())
+    for (const Command& c : all)
         text += QStringLiteral("  ") + c.name.leftJustified(8) + c.summary + QLatin1Char('\n');
     text += QStringLiteral("\nksw410-tool COMMAND --help shows the help of a command.\n");
     return text;
@@ -362,7 +412,7 @@ bool isHelp(const QString& a)
 
 } // namespace
 
-int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err, Printing* printing)
 {
     if (arguments.isEmpty()) {
         err << ProgramName << ": a command is expected (see " << ProgramName << " --help)" << Qt::endl;
@@ -374,7 +424,7 @@ int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
         out.flush();
         return ExitOk;
     }
-    for (const Command& c : commands()) {
+    for (const Command& c : commands(printing)) {
         if (c.name != name)
             continue;
         const QStringList rest = arguments.mid(1);

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+class Printing;
+
 // The command-line companion: one command per first argument, each with its own --help.
 namespace tool
 {
@@ -13,7 +15,8 @@ constexpr int ExitFindings = 1; // check found problems, diff found differences
 constexpr int ExitTrouble = 2;  // unreadable file, not 408 bytes, wrong use
 
 // Runs the companion with its arguments (without the program name); writes results to `out`,
-// one-line failures to `err`; returns the exit status.
-int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// one-line failures to `err`; returns the exit status. `printing` makes the PDF output of the
+// export command; without it the command cannot write PDF files.
+int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err, Printing* printing = nullptr);
 
 } // namespace tool

@@ -20,6 +20,7 @@
 #include "core/DeviceTables.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "documents/DocumentCommands.h"
 #include "expert/ui/ExpertView.h"
 #include "expert/ui/ExpertViews.h"
 #include "plan/ui/StandardView.h"
@@ -168,8 +169,10 @@ void MainWindow::buildMenus()
     addItem(file, QStringLiteral("mSave"), 4004, QStringLiteral("&Save ZRL-HEX-File"));
     file->addSeparator();
     addItem(file, QStringLiteral("mExp"), 4005, QStringLiteral("Export as RichTextFile"));
+    addItem(file, QStringLiteral("mExpPdf"), 4009, QStringLiteral("Export as PDF..."));
     file->addSeparator();
     addItem(file, QStringLiteral("mPrint2"), 4006, QStringLiteral("Print"));
+    addItem(file, QStringLiteral("mPrintPrv"), 4008, QStringLiteral("Print Preview..."));
     file->addSeparator();
     QAction* end = addItem(file, QStringLiteral("mEnd"), 4007, QStringLiteral("&Exit"));
     connect(end, &QAction::triggered, this, [this] {
@@ -231,7 +234,11 @@ void MainWindow::bindFrame()
     for (int k = 0; k < static_cast<int>(f.mLng.size()); ++k)
         m_binder.bindMenu(findChild<QAction*>(arrayName("mLng", k)), f.mLng[k],
                           [this, k] { shell::mLng_Click(m_session, k); });
-    m_binder.bindMenu(findChild<QAction*>(QStringLiteral("mPrint2")), f.mPrint2, {});
+    m_binder.bindMenu(findChild<QAction*>(QStringLiteral("mPrint2")), f.mPrint2,
+                      [this] { documents::mPrint2_Click(m_session); });
+    connectItem(QStringLiteral("mPrintPrv"), [this] { documents::mPrintPrv_Click(m_session); });
+    connectItem(QStringLiteral("mExp"), [this] { documents::mExp_Click(m_session); });
+    connectItem(QStringLiteral("mExpPdf"), [this] { documents::mExpPdf_Click(m_session); });
     connectItem(QStringLiteral("mLPrj"), [this] { m_form.mLPrj_Click(); });
     connectItem(QStringLiteral("mSPrj"), [this] { m_form.mSPrj_Click(); });
     connectItem(QStringLiteral("mOpen"), [this] { m_form.mOpen_Click(); });

@@ -1,6 +1,7 @@
 #include "expert/ui/ExpertView.h"
 
 #include "core/Session.h"
+#include "documents/DocumentCommands.h"
 #include "expert/ExpertPanel.h"
 #include "expert/LnbSettingsDialog.h"
 #include "platform/ui/BgrColour.h"
@@ -183,8 +184,10 @@ void ExpertView::bind(FormBinder& binder, Session& s, const FormBinder::Reaction
     binder.addSync([this, &f] {
         showSelection(txtExpInFreq, f.txtExpInFreq);
         showSelection(txtExpOvw, f.txtExpOvw);
-        FormBinder::showMenu(m_overviewMenu->findChild<QAction*>(QStringLiteral("mRMExpTxtPrn")),
-                             f.mRMExpTxtPrn);
+        // "Print" never carries a check mark: only its state is shown.
+        QAction* print = m_overviewMenu->findChild<QAction*>(QStringLiteral("mRMExpTxtPrn"));
+        print->setEnabled(f.mRMExpTxtPrn.enabled);
+        print->setVisible(f.mRMExpTxtPrn.visible);
     });
 
     txtExpInFreq->installEventFilter(this);
@@ -213,7 +216,10 @@ void ExpertView::buildOverviewMenu()
         forward([this] { expert::mRMExpTxtCpy_Click(*m_session); });
     });
     m_overviewMenu->addSeparator();
-    add("mRMExpTxtPrn")->setEnabled(false);
+    connect(add("mRMExpTxtPrn"), &QAction::triggered, this,
+            [this] { forward([this] { documents::mRMExpTxtPrn_Click(*m_session); }); });
+    connect(add("mRMExpTxtPrv"), &QAction::triggered, this,
+            [this] { forward([this] { documents::mRMExpTxtPrv_Click(*m_session); }); });
 }
 
 void ExpertView::forward(const FormBinder::Reaction& reaction)
@@ -312,6 +318,7 @@ bool ExpertView::eventFilter(QObject* watched, QEvent* event)
         actions.at(0)->setText(caption(s, 4045, QStringLiteral("Select all")));
         actions.at(2)->setText(caption(s, 4046, QStringLiteral("Copy")));
         actions.at(4)->setText(caption(s, 4047, QStringLiteral("Print")));
+        actions.at(5)->setText(caption(s, 4008, QStringLiteral("Print Preview...")));
         m_overviewMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "core/MessageCatalogue.h"
 #include "core/Session.h"
+#include "documents/DocumentCommands.h"
 #include "plan/ChannelList.h"
 #include "platform/ui/FormBinder.h"
 #include "platform/ui/Twips.h"
@@ -55,9 +56,10 @@ void ChannelListView::buildMenu()
     connect(add("mRMRtbDel", 4048), &QAction::triggered, this,
             [this] { m_binder.forward([this] { channellist::DeleteAll(m_s); }); });
     m_menu->addSeparator();
-    // Export, printing and help join the list's menu with their commands.
-    add("mRMRtbSvRtf", 4050)->setEnabled(false);
-    add("mRMRtbPrint", 4051)->setEnabled(false);
+    connect(add("mRMRtbSvRtf", 4050), &QAction::triggered, this,
+            [this] { m_binder.forward([this] { documents::mRMRtbSvRtf_Click(m_s); }); });
+    connect(add("mRMRtbPrint", 4051), &QAction::triggered, this,
+            [this] { m_binder.forward([this] { documents::mRMRtbPrint_Click(m_s); }); });
     m_menu->addSeparator();
     connect(add("mRMRtbHelp", 4053), &QAction::triggered, this,
             [this] { m_binder.forward([this] { channellist::mRMRtbHelp_Click(m_s); }); });

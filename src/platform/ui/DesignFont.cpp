@@ -23,16 +23,27 @@ bool hasFamily(const QString& family)
 
 } // namespace
 
+QString installedFamily(const QString& family)
+{
+    if (hasFamily(family))
+        return family;
+    // "Liberation Mono" is the metric twin of "Courier New".
+    const QString twin = QStringLiteral("Liberation Mono");
+    if (family.contains(QLatin1String("Courier"), Qt::CaseInsensitive) && hasFamily(twin))
+        return twin;
+    return QString();
+}
+
 QFont designFont(const QString& family, double pointSize, bool bold)
 {
     QFont font = QGuiApplication::font();
-    if (hasFamily(family)) {
+    const QString installed = installedFamily(family);
+    if (installed == family)
         font.setFamily(family);
-    } else if (family.contains(QLatin1String("Courier"), Qt::CaseInsensitive)) {
-        // "Liberation Mono" is the metric twin of "Courier New".
-        const QString twin = QStringLiteral("Liberation Mono");
-        font = hasFamily(twin) ? QFont(twin) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    }
+    else if (!installed.isEmpty())
+        font = QFont(installed);
+    else if (family.contains(QLatin1String("Courier"), Qt::CaseInsensitive))
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

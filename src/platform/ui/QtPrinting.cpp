@@ -1,28 +1,167 @@
 #include "platform/ui/QtPrinting.h"
 
-#include <QFont>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QTextCursor>
-#include <QTextDocument>
+#include "platform/ui/DesignFont.h"
 
-bool printLines(QPrinter& printer, const PrintJob& job)
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace
 {
-    QTextDocument document;
-    QFont font(job.fontFamily);
+
+constexpr double MmPerInch = 25.4;
+
+// The job's font where the system has it (or its metric twin), else the printer's default font;
+// in the job's size either way.
+QFont printerFont(const PrintJob& job)
+{
+    QFont font = QGuiApplication::font();
+    const QString family = installedFamily(job.fontFamily);
+    if (!family.isEmpty())
+        font = QFont(family);
     font.setPointSizeF(job.pointSize);
-    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// Millimetres to device pixels of the printer, across (x) and down (y).
+struct Scale {
+    double x;
+    double y;
+    explicit Scale(const QPrinter& printer)
+        : x(printer.logicalDpiX() / MmPerInch), y(printer.logicalDpiY() / MmPerInch)
+    {
+    }
+};
+
+// Tab stops of a text document are measured in pixels of the screen's resolution, whatever device
+// it is laid out for.
+double screenDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+// The printable area of the paper in device pixels, with the paper's corner at 0, 0.
+QRectF printableArea(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    return layout.paintRectPixels(printer.resolution());
+}
+
+// The text as one document within the margins, page after page as its layout breaks it.
+bool paintWrapped(QPainter& painter, QPrinter& printer, const PrintJob& job, const QFont& font)
+{
+    const Scale mm(printer);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QMarginsF& m = job.marginsMm;
+    const QRectF body(m.left() * mm.x, m.top() * mm.y, paper.width() - (m.left() + m.right()) * mm.x,
+                      paper.height() - (m.top() + m.bottom()) * mm.y);
+    if (body.width() <= 0 || body.height() <= 0)
+        return false;
+
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
-    QTextCursor cursor(&document);
-    for (int i = 0; i < job.lines.size(); ++i) {
-        if (i > 0)
-            cursor.insertBlock();
-        cursor.insertText(job.lines.at(i));
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTabStopDistance(screenDpi() / 2.0); // a tab stop every half inch
+    document.setDefaultTextOption(option);
+    document.setPlainText(job.lines.join(QLatin1Char('\n')));
+    document.setPageSize(body.size());
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    const int pages = document.pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !printer.newPage())
+            return false;
+        painter.save();
+        painter.translate(body.left(), body.top() - page * body.height());
+        const QRectF onPage(0, page * body.height(), body.width(), body.height());
+        painter.setClipRect(onPage);
+        // The layout also draws the lines that only touch the page's edges; those belong to the
+        // pages before and after.
+        context.clip = onPage.adjusted(0, 0.5, 0, -0.5);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
     }
+    return true;
+}
+
+// Plain lines from the left and top margins of the printable area; a new page when the next line
+// would pass the printable area's bottom.
+bool paintLines(QPainter& painter, QPrinter& printer, const PrintJob& job, const QFont& font)
+{
+    const Scale mm(printer);
+    const QRectF area = printableArea(printer);
+    const double left = area.left() + job.marginsMm.left() * mm.x;
+    const double top = area.top() + job.marginsMm.top() * mm.y;
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font, &printer);
+    double y = top;
+    for (const QString& line : job.lines) {
+        if (y > top && y + metrics.height() > area.bottom()) {
+            if (!printer.newPage())
+                return false;
+            y = top;
+        }
+        const QRectF row(left, y, std::max(0.0, area.right() - left), metrics.height());
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, line);
+        y += metrics.lineSpacing();
+    }
+    return true;
+}
+
+} // namespace
+
+bool printJob(QPrinter& printer, const PrintJob& job)
+{
     printer.setDocName(job.documentName);
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error;
+    printer.setFullPage(true); // positions are measured from the paper's corner
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QFont font = printerFont(job);
+    const bool painted = job.flow == PrintJob::Flow::Wrapped ? paintWrapped(painter, printer, job, font)
+                                                              : paintLines(painter, printer, job, font);
+    const bool ended = painter.end();
+    return painted && ended && printer.printerState() != QPrinter::Error;
+}
+
+PrintOutcome pdfOf(const PrintJob& job, QByteArray* pdf)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return PrintOutcome{PrintOutcome::Status::Failed, folder.errorString()};
+    const QString path = folder.filePath(QStringLiteral("document.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (!printJob(printer, job))
+        return PrintOutcome{PrintOutcome::Status::Failed, QStringLiteral("The PDF document could not be made.")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return PrintOutcome{PrintOutcome::Status::Failed, file.errorString()};
+    *pdf = file.readAll();
+    return PrintOutcome{PrintOutcome::Status::Printed, QString()};
 }
 
 PrintOutcome QtPrinting::print(const PrintJob& job)
@@ -30,21 +169,33 @@ PrintOutcome QtPrinting::print(const PrintJob& job)
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, m_parent);
     dialog.setWindowTitle(job.documentName);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // The whole text is always printed. Qt's dialog on CUPS systems offers the print server's
+    // page range even without the option; it is switched off once the dialog shows.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (const char* name : {"printRange", "pagesRadioButton", "pagesLineEdit", "from", "to"}) {
+            if (auto* choice = dialog.findChild<QWidget*>(QLatin1String(name)))
+                choice->setEnabled(false);
+        }
+    });
     if (dialog.exec() != QDialog::Accepted)
         return PrintOutcome{PrintOutcome::Status::Cancelled, QString()};
-    if (!printLines(printer, job))
-        return PrintOutcome{PrintOutcome::Status::Failed,
-                            QStringLiteral("The printer could not be started.")};
+    if (!printJob(printer, job))
+        return PrintOutcome{PrintOutcome::Status::Failed, QStringLiteral("The printer could not be started.")};
     return PrintOutcome{PrintOutcome::Status::Printed, QString()};
 }
 
-PrintOutcome PdfPrinting::print(const PrintJob& job)
+PrintOutcome QtPrinting::preview(const PrintJob& job)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_path);
-    if (!printLines(printer, job))
-        return PrintOutcome{PrintOutcome::Status::Failed,
-                            QStringLiteral("The PDF file could not be written.")};
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(job.documentName);
+    bool failed = false;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&job, &failed](QPrinter* target) { failed = !printJob(*target, job) || failed; });
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintOutcome{PrintOutcome::Status::Cancelled, QString()};
+    if (failed)
+        return PrintOutcome{PrintOutcome::Status::Failed, QStringLiteral("The printer could not be started.")};
     return PrintOutcome{PrintOutcome::Status::Printed, QString()};
 }

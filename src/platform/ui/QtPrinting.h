@@ -7,30 +7,23 @@
 
 class QPrinter;
 
-// Lays the job's lines out on the printer's pages in the job's font, one line per line.
-// False when the printer could not be started.
-bool printLines(QPrinter& printer, const PrintJob& job);
+// Lays the job out on the printer's pages (see PrintJob::Flow). False when the printer could not
+// be started or failed while printing.
+bool printJob(QPrinter& printer, const PrintJob& job);
 
-// The print dialog, then the chosen printer.
+// The job printed through QPrinter's PDF output on the default paper, read back.
+PrintOutcome pdfOf(const PrintJob& job, QByteArray* pdf);
+
+// The print dialog, then the chosen printer; the preview window.
 class QtPrinting : public Printing
 {
 public:
     explicit QtPrinting(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
     PrintOutcome print(const PrintJob& job) override;
+    PrintOutcome preview(const PrintJob& job) override;
+    PrintOutcome pdf(const PrintJob& job, QByteArray* pdf) override { return pdfOf(job, pdf); }
 
 private:
     QPointer<QWidget> m_parent;
-};
-
-// No dialog: every job goes to one PDF file (tests, and output to a file without a printer).
-class PdfPrinting : public Printing
-{
-public:
-    explicit PdfPrinting(QString path) : m_path(std::move(path)) {}
-    PrintOutcome print(const PrintJob& job) override;
-    const QString& path() const { return m_path; }
-
-private:
-    QString m_path;
 };
