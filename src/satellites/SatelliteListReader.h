@@ -54,6 +54,6 @@ public:
 
     // The frequency text of a transponder line as an entry: "," and "." removed.
     static QString entryTextOf(const QString& frequencyField);
-    // Whether an entry text is a number in the sense of the band split.
+    // Whether an entry text is a number in the sense of the band split (numbers::SatelliteListFrequency).
     static bool isNumber(const QString& text);
 };
