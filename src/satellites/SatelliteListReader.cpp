@@ -158,3 +158,33 @@ QString SatelliteListReader::readProgramLine(QIODevice& device)
     }
     return kept;
 }
+
+QString SatelliteListReader::frequencyKeyOf(const QString& line)
+{
+    QString key;
+    for (QChar c : line.left(6)) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            key.append(c);
+    }
+    return key;
+}
+
+QStringList SatelliteListReader::findTransponder(QIODevice& device, const QString& frequencyDigits)
+{
+    while (!device.atEnd()) {
+        const QString line = readLine(device);
+        if (kindOf(line) != SatelliteLineKind::Transponder || frequencyKeyOf(line) != frequencyDigits)
+            continue;
+        QStringList found{line};
+        while (!device.atEnd()) {
+            const QString program = readProgramLine(device);
+            if (kindOf(program) != SatelliteLineKind::Program)
+                break;
+            found.append(program);
+            if (program.size() <= 2)
+                break;
+        }
+        return found;
+    }
+    return {};
+}
