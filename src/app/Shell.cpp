@@ -1,6 +1,7 @@
 #include "app/Shell.h"
 
 #include "core/Session.h"
+#include "plan/RasterChoice.h"
 #include "plan/WorkingModes.h"
 #include "raster/RasterSelection.h"
 

@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
+#include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
 #include "platform/Clock.h"
