@@ -206,14 +206,6 @@ private slots:
         QVERIFY(s.channel(3).isEmpty());
         QVERIFY(s.form.Rtb.text.contains("Ch3: --"));
     }
-
-    void programLineKeepsThreeTabs()
-    {
-        const QByteArray bytes("\t\t\tName\twith\ttabs\r\nnext");
-        int pos = 0;
-        QCOMPARE(channellist::ReadProgramLine(bytes, &pos), QByteArray("\t\t\tNamewithtabs\r"));
-        QCOMPARE(channellist::ReadProgramLine(bytes, &pos), QByteArray("next"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestChannelList)

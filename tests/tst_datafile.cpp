@@ -3,6 +3,7 @@
 #include "datafile/DataFileCodec.h"
 #include "datafile/DataFileCommands.h"
 #include "plan/ChannelStore.h"
+#include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
 #include "raster/RasterSelection.h"

@@ -375,6 +375,50 @@ private slots:
         QVERIFY(!app.session->dialogCancelled);
     }
 
+    // The other commands' forms of the same report: Load Hex-File, Save Project, Load Project.
+    void fileErrorReportForms_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("cancelMessage");
+        QTest::addColumn<QString>("around");
+        QTest::addColumn<BoxIcon>("icon");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("reader 53") << 53 << 3017 << QString() << BoxIcon::Information
+                                   << QStringLiteral(
+                                          "53: Error in src\r\nFile not found\r\nLoading settings canceled.");
+        QTest::newRow("reader 2027") << 2027 << 3017 << QString() << BoxIcon::Information
+                                     << QStringLiteral("2027: Error in src\r\nFile not found");
+        QTest::newRow("save project 75")
+            << 75 << 3019 << QString() << BoxIcon::Information
+            << QStringLiteral("75: Error in src\r\nFile not found\r\nSaving settings canceled.");
+        QTest::newRow("load project 13")
+            << 13 << 3017 << QStringLiteral(" ") << BoxIcon::Information
+            << QStringLiteral("13 : Error in  src\r\nFile not found\r\nLoading settings canceled.");
+        QTest::newRow("load project 2022") << 2022 << 3017 << QStringLiteral(" ") << BoxIcon::Information
+                                           << QStringLiteral("2022: Error in src\r\nFile not found");
+    }
+    void fileErrorReportForms()
+    {
+        QFETCH(int, number);
+        QFETCH(int, cancelMessage);
+        QFETCH(QString, around);
+        QFETCH(BoxIcon, icon);
+        QFETCH(QString, expected);
+        TestApp app(TestApp::Data::Empty);
+        app.session->form.caption = KswName;
+        app.session->lastFileName = QStringLiteral("KSW410CL.HEX");
+        app.prompter.expect();
+        reports::ShowFileError(*app.session,
+                               AppError{number, QStringLiteral("src"), QStringLiteral("File not found")},
+                               cancelMessage, reports::OwnErrors::Plain, around);
+        const MessageBoxRequest& box = app.prompter.last();
+        QCOMPARE(box.icon, icon);
+        QCOMPARE(box.buttons, BoxButtons::Ok);
+        QCOMPARE(box.title, QStringLiteral("KSW410  - [Error]"));
+        QCOMPARE(box.text, expected);
+        QVERIFY(app.session->lastFileName.isEmpty());
+    }
+
     void fileErrorCancelledDialog()
     {
         TestApp app(TestApp::Data::Empty);

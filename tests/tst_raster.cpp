@@ -2,6 +2,7 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
+#include "plan/RasterChoice.h"
 #include "raster/RasterFile.h"
 #include "raster/RasterSelection.h"
 #include "support/TestApp.h"
@@ -186,6 +187,27 @@ private slots:
         QCOMPARE(run.s().WorkingMode, 0);
         QCOMPARE(run.s().form.vscrCfg.value, 0);
         QVERIFY(run.s().form.mRZrl[1].checked);
+    }
+
+    void expertPageFollowsTheRaster()
+    {
+        Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800}));
+        Session& s = run.s();
+        s.rs_current = 5;
+        s.form.txtExpOutFreq.text.clear();
+        s.form.txtExpOvw.text.clear();
+        run.form->mRZrl_Click(1);
+        QCOMPARE(s.rs_current, 1);
+        QCOMPARE(s.form.txtExpOutFreq.text, QStringLiteral("1000"));
+        QVERIFY(!s.form.txtExpOvw.text.isEmpty());
+
+        // The raster choice in plan/ reaches the page above it only through the session's callback.
+        int calls = 0;
+        s.onRasterSelected = [&calls](Session&) { ++calls; };
+        s.rs_current = 5;
+        raster::SelectRaster(s, 0);
+        QCOMPARE(calls, 1);
+        QCOMPARE(s.rs_current, 5);
     }
 
     void sameRasterIsReadAgain()

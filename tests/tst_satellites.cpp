@@ -153,6 +153,35 @@ private slots:
         QCOMPARE(SatelliteListReader::kindOf("1"), SatelliteLineKind::Transponder);
     }
 
+    void transponderLookup_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QStringList>("found");
+        const QStringList none;
+        QTest::newRow("with programs, three TABs kept")
+            << "11778" << QStringList{"11,778\tH\t\r", "\t\t\tOnewithtabs\r", "\t\t\tTwo\r"};
+        QTest::newRow("a short program line is the last") << "12188" << QStringList{"12188\tV\t\r", "\t\r"};
+        QTest::newRow("without programs") << "10743" << QStringList{"10743\tH\r"};
+        QTest::newRow("key of the first six characters, last line") << "11727" << QStringList{"11727.5\tH"};
+        QTest::newRow("a comment is no transponder") << "11000" << none;
+        QTest::newRow("a program line is no transponder") << "12000" << none;
+        QTest::newRow("not in the list") << "11111" << none;
+    }
+    void transponderLookup()
+    {
+        QFETCH(QString, digits);
+        QFETCH(QStringList, found);
+        QBuffer buffer;
+        buffer.setData("#11000\tH\r\n\t12000\tH\r\n"
+                       "11,778\tH\t\r\n\t\t\tOne\twith\ttabs\r\n\t\t\tTwo\r\n"
+                       "\r\n"
+                       "12188\tV\t\r\n\t\r\n\t\t\tNot\r\n"
+                       "10743\tH\r\n11727.5\tH");
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(SatelliteListReader::findTransponder(buffer, digits), found);
+        QCOMPARE(SatelliteListReader::frequencyKeyOf("1a2.3,45678"), QStringLiteral("123"));
+    }
+
     // --- the per-band store -----------------------------------------------------------------------
 
     void storeRecordLayout()

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
+#include "plan/RasterChoice.h"
 #include "raster/RasterSelection.h"
 #include "support/TestApp.h"
 

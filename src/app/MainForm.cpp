@@ -9,6 +9,7 @@
 #include "datafile/DataFileCommands.h"
 #include "expert/ExpertPanel.h"
 #include "plan/ChannelStore.h"
+#include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
 #include "platform/Help.h"
@@ -23,7 +24,14 @@
 
 #include <QFile>
 
-MainForm::MainForm(Session& session) : m_s(session) {}
+MainForm::MainForm(Session& session) : m_s(session)
+{
+    // The Expert page shows the store's records; the raster selection below it rewrites them.
+    m_s.onRasterSelected = [](Session& s) {
+        expert::GotoRecordSet(s, 1);
+        expert::FillExpertOverview(s);
+    };
+}
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "app/Shell.h"
 
 #include "core/Session.h"
-#include "expert/ExpertPanel.h"
+#include "plan/RasterChoice.h"
 #include "plan/WorkingModes.h"
 #include "platform/Settings.h"
 #include "raster/RasterSelection.h"

@@ -59,6 +59,55 @@ double numberWithoutCommas(const QString& text)
     return numberOfText(t);
 }
 
+bool isNumber(const QString& text, const NumberForm& form)
+{
+    QStringView t(text);
+    if (form.anyWhitespace) {
+        t = t.trimmed();
+    } else {
+        auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+        while (!t.isEmpty() && blank(t.front()))
+            t = t.mid(1);
+        while (!t.isEmpty() && blank(t.back()))
+            t.chop(1);
+    }
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto digit = [&](qsizetype k) {
+        return k < n && t.at(k) >= QLatin1Char('0') && t.at(k) <= QLatin1Char('9');
+    };
+    auto sign = [&](qsizetype k) {
+        return k < n && (t.at(k) == QLatin1Char('+') || t.at(k) == QLatin1Char('-'));
+    };
+    if (sign(i))
+        ++i;
+    bool digits = false;
+    while (digit(i) || (form.thousandsCommas && digits && i < n && t.at(i) == QLatin1Char(','))) {
+        digits = digits || digit(i);
+        ++i;
+    }
+    if (form.decimalPoint && i < n && t.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (digit(i)) {
+            digits = true;
+            ++i;
+        }
+    }
+    if (!digits)
+        return false;
+    const QString exponentLetters = form.exponentD ? QStringLiteral("eEdD") : QStringLiteral("eE");
+    if (i < n && exponentLetters.contains(t.at(i))) {
+        ++i;
+        if (sign(i))
+            ++i;
+        if (!digit(i))
+            return false;
+        while (digit(i))
+            ++i;
+    }
+    return i == n;
+}
+
 long long roundHalfEven(double value)
 {
     return static_cast<long long>(std::nearbyint(value));

@@ -14,6 +14,26 @@ double numberOfText(const QString& text);
 // The same after removing every comma (the comma is a thousands mark): "10,960MHz" is 10960.
 double numberWithoutCommas(const QString& text);
 
+// How a text must be written to be a number as a whole. Every form takes blanks around the number,
+// an optional sign, ASCII digits (at least one) and an optional exponent: a letter, an optional
+// sign and at least one digit. Empty or blank texts are no number. The forms differ only here:
+struct NumberForm {
+    bool anyWhitespace;   // blanks are every white space (QString::trimmed); otherwise spaces and tabs
+    bool thousandsCommas; // commas may follow any digit before the point: "10,960", "1,,0", "1,"
+    bool decimalPoint;    // one point with digits before or after it: "1.5", "1.", ".5"
+    bool exponentD;       // "d"/"D" start an exponent as well as "e"/"E"
+};
+
+// The input frequency typed on the Standard page.
+inline constexpr NumberForm TypedFrequency{true, true, true, true};
+// A value of a project file.
+inline constexpr NumberForm ProjectValue{true, false, true, false};
+// The frequency of a satellite list line, its "," and "." already removed.
+inline constexpr NumberForm SatelliteListFrequency{false, false, false, true};
+
+// Whether the whole text is a number in the given form.
+bool isNumber(const QString& text, const NumberForm& form);
+
 // Nearest whole number; a value exactly halfway goes to the even one.
 long long roundHalfEven(double value);
 

@@ -45,25 +45,28 @@ void ShowSystemError(Session& session, const AppError& error)
                               error.description + CrLf + error.source);
 }
 
-void ShowFileError(Session& session, const AppError& error, int cancelMessage)
+void ShowFileError(Session& session, const AppError& error, int cancelMessage, OwnErrors own,
+                   const QString& aroundErrorIn)
 {
     if (error.number == ErrNo::DialogCancelled) {
         session.dialogCancelled = true;
         return;
     }
-    const QString title = windowCaption(session) + GetMessageText(session, 3027);
+    session.lastFileName.clear();
     const QString errorIn = GetMessageText(session, 3026);
     MessageBoxRequest box;
-    box.title = title;
+    box.title = windowCaption(session) + GetMessageText(session, 3027);
     box.buttons = BoxButtons::Ok;
+    box.icon = BoxIcon::Information;
     if (error.number >= 1001 && error.number <= 9999) {
-        box.icon = BoxIcon::Critical;
-        box.text = QStringLiteral("System Error:  ") + QString::number(error.number) + errorIn +
-                   error.source + CrLf + error.description;
+        box.text = QString::number(error.number) + errorIn + error.source + CrLf + error.description;
+        if (own == OwnErrors::SystemError) {
+            box.icon = BoxIcon::Critical;
+            box.text.prepend(QStringLiteral("System Error:  "));
+        }
     } else {
-        box.icon = BoxIcon::Information;
-        box.text = QString::number(error.number) + errorIn + error.source + CrLf + error.description + CrLf +
-                   GetMessageText(session, cancelMessage);
+        box.text = QString::number(error.number) + aroundErrorIn + errorIn + aroundErrorIn + error.source +
+                   CrLf + error.description + CrLf + GetMessageText(session, cancelMessage);
     }
     session.showBox(box);
 }

@@ -29,9 +29,21 @@ void ShowCritical(Session& session, const QString& text);
 // "Systemerror:  " + number + CR LF + description + CR LF + source.
 void ShowSystemError(Session& session, const AppError& error);
 
-// File error report in its standard form (the device data file writer, the satellite commands).
-// Number 32755 (dialog cancelled) shows nothing and sets the dialog-cancelled flag.
-// cancelMessage: the catalogue number of the handler's cancellation message (3023 for the writer).
-void ShowFileError(Session& session, const AppError& error, int cancelMessage = 3023);
+// How the program's own error numbers (1001-9999) show in the file error report.
+enum class OwnErrors {
+    SystemError, // critical icon, "System Error:  " before the number (the device data file writer)
+    Plain,       // information icon, as the other numbers but without the cancellation line
+};
+
+// The file error report of the file commands, with the title "<caption> - [Error]" (3027) and
+// "<number>: Error in <source>" (3026) + CR LF + description; a number outside 1001-9999 adds
+// CR LF + the command's cancellation message and has the information icon.
+// Number 32755 (dialog cancelled) shows nothing and sets the dialog-cancelled flag; every other
+// number empties the last-used file name.
+// cancelMessage: the catalogue number of the command's cancellation message (3023 Save Hex-File,
+// 3017 Load Hex-File and Load Project, 3019 Save Project). aroundErrorIn: what stands on either
+// side of ": Error in " for a number outside 1001-9999 (" " in Load Project).
+void ShowFileError(Session& session, const AppError& error, int cancelMessage = 3023,
+                   OwnErrors own = OwnErrors::SystemError, const QString& aroundErrorIn = QString());
 
 } // namespace reports

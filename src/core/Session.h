@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,6 +58,11 @@ public:
     Dialog* showModeless(const QString& name, const Windows::Factory& make);
     // Lets pending window events run.
     void letEventsRun();
+
+    // Called at the end of a raster selection, when the plan has taken the new raster, so that the
+    // pages above the plan follow it (the main form sets the Expert page's: record 1 and the overview
+    // again). Empty: nothing follows.
+    std::function<void(Session&)> onRasterSelected;
 
     QString appPath(const QString& relative) const; // appDir + '/' + relative
     QString tempPath(const QString& name) const;    // tempDir + name

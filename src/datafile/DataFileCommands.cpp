@@ -8,6 +8,7 @@
 #include "core/Session.h"
 #include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
+#include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
 #include "platform/Clock.h"
@@ -24,7 +25,6 @@ namespace datafile
 namespace
 {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString MainFormSource = QStringLiteral("Main Form");
 
 // The dialogs' filters.
@@ -47,23 +47,12 @@ AppError cancelled()
 void reportWriterError(Session& s, const AppError& error)
 {
     reports::ShowFileError(s, error, 3023);
-    if (error.number != ErrNo::DialogCancelled)
-        s.lastFileName.clear();
 }
 
 // The reader's variant of the file error report: the information icon in both cases.
 void reportReaderError(Session& s, const AppError& error)
 {
-    if (error.number == ErrNo::DialogCancelled) {
-        s.dialogCancelled = true;
-        return;
-    }
-    QString text =
-        QString::number(error.number) + GetMessageText(s, 3026) + error.source + CrLf + error.description;
-    if (error.number < 1001 || error.number > 9999)
-        text += CrLf + GetMessageText(s, 3017);
-    reports::ShowInformation(s, text, reports::windowCaption(s) + GetMessageText(s, 3027));
-    s.lastFileName.clear();
+    reports::ShowFileError(s, error, 3017, reports::OwnErrors::Plain);
 }
 
 AppError readFile(const QString& path, QByteArray* bytes)

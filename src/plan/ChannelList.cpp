@@ -12,6 +12,7 @@
 #include "platform/Help.h"
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteList.h"
+#include "satellites/SatelliteListReader.h"
 
 #include <QFile>
 
@@ -35,16 +36,6 @@ QString userBandSuffix(int mode)
     if (mode == 4 || mode == 6)
         return QStringLiteral("MHz - SAT-B --");
     return QString();
-}
-
-QString frequencyKey(const QByteArray& line)
-{
-    QString key;
-    for (int i = 0; i < 6 && i < line.size(); ++i) {
-        if (line[i] >= '0' && line[i] <= '9')
-            key.append(QLatin1Char(line[i]));
-    }
-    return key;
 }
 
 } // namespace
@@ -139,49 +130,19 @@ void RebuildChannelList(Session& s)
     w.finish();
 }
 
-QByteArray ReadProgramLine(const QByteArray& bytes, int* pos)
-{
-    QByteArray line;
-    int tabs = 0;
-    int i = *pos;
-    for (; i < bytes.size() && bytes[i] != '\n'; ++i) {
-        if (bytes[i] == '\t' && ++tabs > 3)
-            continue;
-        line.append(bytes[i]);
-    }
-    *pos = i < bytes.size() ? i + 1 : i;
-    return line;
-}
-
 QString LookUpTransponder(Session& s, const QString& digits, const QString& satelliteName)
 {
     if (satelliteName == QStringLiteral("user-defined"))
         return QStringLiteral("--user defined-- Transponder frequency ") + digits + QStringLiteral(" MHz --");
     QFile f(satellites::satelliteFilePath(s, satelliteName));
-    QByteArray bytes;
+    QStringList found;
     if (f.open(QIODevice::ReadOnly))
-        bytes = f.readAll();
+        found = SatelliteListReader::findTransponder(f, digits);
     f.close();
-    int pos = 0;
-    while (pos < bytes.size()) {
-        int end = bytes.indexOf('\n', pos);
-        if (end < 0)
-            end = static_cast<int>(bytes.size());
-        const QByteArray line = bytes.mid(pos, end - pos);
-        pos = end + 1;
-        if (line.isEmpty() || line.startsWith('#') || line.startsWith('\t'))
-            continue;
-        if (frequencyKey(line) != digits)
-            continue;
-        QString result = satelliteName + Tab + cp1252::decode(line) + CrLf;
-        while (pos < bytes.size()) {
-            const QByteArray program = ReadProgramLine(bytes, &pos);
-            if (!program.startsWith('\t'))
-                break;
-            result += cp1252::decode(program) + CrLf;
-            if (program.size() <= 2)
-                break;
-        }
+    if (!found.isEmpty()) {
+        QString result = satelliteName + Tab;
+        for (const QString& line : found)
+            result += line + CrLf;
         return result;
     }
     reports::ShowInformation(

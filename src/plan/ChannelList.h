@@ -34,12 +34,10 @@ QString entryText(Session& session, int p);
 // Writes the whole list and shows it.
 void RebuildChannelList(Session& session);
 
-// The satellite list lines of the transponder with these frequency digits, ending in CR LF;
+// The satellite list lines of the transponder with these frequency digits (as
+// SatelliteListReader::findTransponder finds them), each ending in CR LF;
 // "--user defined-- ..." for the user-defined satellite, a not-found text (after its box) otherwise.
 QString LookUpTransponder(Session& session, const QString& frequencyDigits, const QString& satelliteName);
-
-// One line up to the next LF; the first three TABs are kept, later ones dropped.
-QByteArray ReadProgramLine(const QByteArray& bytes, int* pos);
 
 // The whole entry around the caret: returns the new selection start and length for a text with
 // "\n" line ends and the current selection.

@@ -29,44 +29,6 @@ constexpr double kIfBottom = 950;
 constexpr double kLowBandBottom = 10700;
 constexpr double kHighBandTop = 12800;
 
-// Whether a typed text reads as a number: blanks around it, a sign, digits with thousands commas
-// and one decimal point, an exponent. An empty text is not a number.
-bool isNumeric(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    auto digit = [&](qsizetype k) {
-        return k < n && t.at(k) >= QLatin1Char('0') && t.at(k) <= QLatin1Char('9');
-    };
-    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
-        ++i;
-    bool digits = false;
-    while (digit(i) || (i < n && t.at(i) == QLatin1Char(',') && digits)) {
-        digits = digits || digit(i);
-        ++i;
-    }
-    if (i < n && t.at(i) == QLatin1Char('.')) {
-        ++i;
-        while (digit(i)) {
-            digits = true;
-            ++i;
-        }
-    }
-    if (!digits)
-        return false;
-    if (i < n && QStringLiteral("eEdD").contains(t.at(i))) {
-        ++i;
-        if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
-            ++i;
-        if (!digit(i))
-            return false;
-        while (digit(i))
-            ++i;
-    }
-    return i == n;
-}
-
 struct Assignment {
     bool inRange = false;
     int ifFrequency = 0;
@@ -162,7 +124,7 @@ void addSelected(Session& s)
         reports::ShowInformation(s, GetMessageText(s, 3003), reports::applicationTitle());
         return;
     }
-    if (!isNumeric(f.txtInFreq.text)) {
+    if (!numbers::isNumber(f.txtInFreq.text, numbers::TypedFrequency)) {
         f.busy = false;
         reports::ShowInformation(s, GetMessageText(s, 3004), reports::windowCaption(s));
         giveFocusToFrequencyField(s);

@@ -10,34 +10,6 @@
 namespace project
 {
 
-namespace
-{
-
-const QString CrLf = QStringLiteral("\r\n");
-
-// Shared by both reports: program-defined numbers without a cancellation line, all others with it.
-// `around` is what stands on either side of the "Error in" text for the other numbers.
-void reportError(Session& s, const AppError& error, const QString& around, int cancelMessage)
-{
-    if (error.number == ErrNo::DialogCancelled) {
-        s.dialogCancelled = true;
-        return;
-    }
-    const QString title = reports::windowCaption(s) + GetMessageText(s, 3027);
-    const QString errorIn = GetMessageText(s, 3026);
-    QString text;
-    if (error.number >= 1001 && error.number <= 9999) {
-        text = QString::number(error.number) + errorIn + error.source + CrLf + error.description;
-    } else {
-        text = QString::number(error.number) + around + errorIn + around + error.source + CrLf +
-               error.description + CrLf + GetMessageText(s, cancelMessage);
-    }
-    s.lastFileName.clear();
-    reports::ShowInformation(s, text, title);
-}
-
-} // namespace
-
 AppError wrongFormatError()
 {
     return AppError{ErrWrongFormat, ErrorSource,
@@ -72,12 +44,12 @@ QString withoutEnding(const QString& fileName)
 
 void ReportSaveError(Session& s, const AppError& error)
 {
-    reportError(s, error, QString(), 3019);
+    reports::ShowFileError(s, error, 3019, reports::OwnErrors::Plain);
 }
 
 void ReportLoadError(Session& s, const AppError& error)
 {
-    reportError(s, error, QStringLiteral(" "), 3017);
+    reports::ShowFileError(s, error, 3017, reports::OwnErrors::Plain, QStringLiteral(" "));
 }
 
 } // namespace project

@@ -10,14 +10,13 @@
 #include "core/Session.h"
 #include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
+#include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
 #include "project/IniFile.h"
 #include "project/ProjectFormat.h"
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteList.h"
-
-#include <QRegularExpression>
 
 #include <array>
 #include <limits>
@@ -56,13 +55,6 @@ struct LoadedProject {
     std::array<LoadedLevels, device::ChannelCount> levels{};
 };
 
-// A text that reads as a number as a whole: sign, digits with an optional decimal part, exponent.
-bool isNumeric(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return number.match(text.trimmed()).hasMatch();
-}
-
 // Reads values as whole numbers; the first failure is kept and later reads give 0.
 class ValueReader
 {
@@ -79,7 +71,7 @@ public:
             return 0;
         const QString v = text(section, key);
         const QString where = QStringLiteral(" ([") + section + QStringLiteral("] ") + key + QLatin1Char(')');
-        if (!isNumeric(v)) {
+        if (!numbers::isNumber(v, numbers::ProjectValue)) {
             m_error = AppError{ErrTypeMismatch, ErrorSource, QStringLiteral("Type mismatch") + where};
             return 0;
         }
@@ -174,7 +166,7 @@ void readInputsRasterMode(Session& s, ValueReader& in, LoadedProject& p)
 
     const QString mode = in.text(SectionSatellite, QStringLiteral("Operation Mode"));
     // The range is tested on the value as written; only a value in range is rounded.
-    const double m = isNumeric(mode) ? numbers::numberOfText(mode) : 0;
+    const double m = numbers::isNumber(mode, numbers::ProjectValue) ? numbers::numberOfText(mode) : 0;
     p.workingMode = (m < 0 || m > s.WorkingModeCount - 1) ? 0 : static_cast<int>(numbers::roundHalfEven(m));
 }
 

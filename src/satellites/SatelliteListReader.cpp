@@ -17,11 +17,6 @@ bool isLineEndOnly(const QString& field)
            field == QLatin1String("\r\n");
 }
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == Tab;
-}
-
 // Band index for a polarisation (already in upper case) and a frequency in MHz; -1 for none.
 int bandOf(const QString& polarisation, double frequency)
 {
@@ -69,31 +64,7 @@ QString SatelliteListReader::entryTextOf(const QString& frequencyField)
 
 bool SatelliteListReader::isNumber(const QString& text)
 {
-    // Blanks around the number, an optional sign, digits and an optional exponent.
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && isBlank(text.at(i)))
-        ++i;
-    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        ++i;
-    const qsizetype digitsStart = i;
-    while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128)
-        ++i;
-    if (i == digitsStart)
-        return false;
-    if (i < n && QStringLiteral("eEdD").contains(text.at(i))) {
-        ++i;
-        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-            ++i;
-        const qsizetype expStart = i;
-        while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128)
-            ++i;
-        if (i == expStart)
-            return false;
-    }
-    while (i < n && isBlank(text.at(i)))
-        ++i;
-    return i == n;
+    return numbers::isNumber(text, numbers::SatelliteListFrequency);
 }
 
 std::optional<BandEntry> SatelliteListReader::bandEntryOf(const QString& line)
@@ -186,4 +157,34 @@ QString SatelliteListReader::readProgramLine(QIODevice& device)
         kept.append(c);
     }
     return kept;
+}
+
+QString SatelliteListReader::frequencyKeyOf(const QString& line)
+{
+    QString key;
+    for (QChar c : line.left(6)) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            key.append(c);
+    }
+    return key;
+}
+
+QStringList SatelliteListReader::findTransponder(QIODevice& device, const QString& frequencyDigits)
+{
+    while (!device.atEnd()) {
+        const QString line = readLine(device);
+        if (kindOf(line) != SatelliteLineKind::Transponder || frequencyKeyOf(line) != frequencyDigits)
+            continue;
+        QStringList found{line};
+        while (!device.atEnd()) {
+            const QString program = readProgramLine(device);
+            if (kindOf(program) != SatelliteLineKind::Program)
+                break;
+            found.append(program);
+            if (program.size() <= 2)
+                break;
+        }
+        return found;
+    }
+    return {};
 }

@@ -52,8 +52,17 @@ public:
     // The same, but only the first three TABs of the line are kept; every later TAB is dropped.
     static QString readProgramLine(QIODevice& device);
 
+    // The look-up key of a transponder line: the digits among its first six characters
+    // ("11,778\tH" gives "11778").
+    static QString frequencyKeyOf(const QString& line);
+    // The transponder whose key is `frequencyDigits`, read on from the device's position: its line,
+    // then the program lines after it (as readProgramLine reads them) up to the first line that does
+    // not start with a TAB, or including the first one of two characters or less. Comment, program
+    // and empty lines are never a transponder line. Empty when no transponder line has the key.
+    static QStringList findTransponder(QIODevice& device, const QString& frequencyDigits);
+
     // The frequency text of a transponder line as an entry: "," and "." removed.
     static QString entryTextOf(const QString& frequencyField);
-    // Whether an entry text is a number in the sense of the band split.
+    // Whether an entry text is a number in the sense of the band split (numbers::SatelliteListFrequency).
     static bool isNumber(const QString& text);
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/AppError.h"
+
+class Session;
+
+// The raster as the plan takes it: read into the raster table and the store, and the raster menu's
+// click. The raster files and the menu itself are the raster room's (raster/RasterSelection.h).
+namespace raster
+{
+
+// Reads the raster file of menu item k into the raster table and the store's output IF and kind.
+// A missing raster file or store ends the program (throws ProgramEnd) after its critical box.
+// A store that cannot be read or written: the raster table stays as it was, the store as far as it
+// takes its old records back, and the error is returned.
+[[nodiscard]] AppError LoadRaster(Session& session, int k);
+
+// The raster menu's click: check item k, read it, check the working mode, write the channel list,
+// relabel the output-channel list and let the pages above the plan follow (Session::
+// onRasterSelected: the Expert page). A store that cannot take the raster is shown in the system
+// error report.
+void SelectRaster(Session& session, int k);
+// SelectRaster for commands with their own report: the store's error is returned, not shown. When
+// the raster could not be loaded, the previous raster stays selected. (A channel list that cannot be
+// written is still shown here, as by SelectRaster.)
+[[nodiscard]] AppError trySelectRaster(Session& session, int k);
+
+} // namespace raster
