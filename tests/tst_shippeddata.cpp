@@ -1,8 +1,7 @@
-#include "app/MainForm.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
 #include "raster/RasterSelection.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 
 #include <QTest>
 
@@ -14,11 +13,8 @@ class TestShippedData : public QObject
 private slots:
     void startsWithTheBroadbandRaster()
     {
-        TestApp app(TestApp::Data::FullInstallation);
-        MainForm form(*app.session);
-        form.Form_Load();
-        form.Form_Activate();
-        const Session& s = *app.session;
+        StartedProgram p({.data = TestApp::Data::FullInstallation});
+        const Session& s = p.s();
         QCOMPARE(raster::CurrentRasterName(s), QStringLiteral("Broadband"));
         QStringList captions;
         for (const MenuItem& item : s.form.mRZrl)
@@ -53,11 +49,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QList<int>, fittingModes);
         QFETCH(QList<int>, userBandIfs);
-        TestApp app(TestApp::Data::FullInstallation);
-        MainForm form(*app.session);
-        form.Form_Load();
-        form.Form_Activate();
-        Session& s = *app.session;
+        StartedProgram p({.data = TestApp::Data::FullInstallation});
+        Session& s = p.s();
         int k = -1;
         for (int i = 0; i < s.form.mRZrl.size(); ++i) {
             if (s.form.mRZrl[i].caption == name)
