@@ -100,11 +100,9 @@ private slots:
 
         Program program(0);
         program.app.chooser.expect(device);
-        for (int i = 0; i < 8; ++i)
-            program.app.prompter.expect(BoxAnswer::Ok); // whatever the load shows on this installation
+        program.app.prompter.expect(BoxAnswer::Ok, "Settings loaded successfull.");
         datafile::LoadHexFile(program.s());
         const int shown = static_cast<int>(program.app.prompter.shown().size());
-        program.app.prompter.clear();
         const QString path = program.app.tempDir() + "/program.cfg";
         program.app.chooser.expect(path);
         program.app.prompter.expect(BoxAnswer::Ok, "Settings saved successfull.");

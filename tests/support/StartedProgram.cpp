@@ -40,3 +40,9 @@ StartedProgram::StartedProgram(const Options& options) : app(options.data), form
         break;
     }
 }
+
+StartedProgram::~StartedProgram()
+{
+    app.prompter.verifyDone();
+    app.chooser.verifyDone();
+}

@@ -16,6 +16,7 @@
 // The program as a user meets it: a temporary application folder, the session on it with scripted
 // boxes and file dialogs, the main form loaded and, unless asked otherwise, the first-show set-up
 // done. With a window, the main window is built on the session (and shown, when asked).
+// At its end every box and file dialog the test expected must have shown.
 class StartedProgram
 {
 public:
@@ -46,6 +47,7 @@ public:
 
     StartedProgram() : StartedProgram(Options{}) {}
     explicit StartedProgram(const Options& options);
+    ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
 
