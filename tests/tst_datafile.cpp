@@ -612,8 +612,8 @@ private slots:
             probe.remove();
             QFile::setPermissions(folder,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSKIP("this user writes into read-only folders (root); failedWriteKeepsTheOldFile covers the "
-                  "failure");
+            QSKIP("this user writes into read-only folders (root); failedWriteKeepsTheOldFile and "
+                  "tst_writefaults cover the failure");
         }
         run.app.chooser.expect(target);
         run.app.prompter.expect(BoxAnswer::Yes, "File exists! Overwrite it?");
