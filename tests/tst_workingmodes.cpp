@@ -131,17 +131,15 @@ private slots:
 
     void scrollBarStaysInItsRange()
     {
-        TestApp app;
-        app.writeFile("ZZ.map", rasterFile({}));
-        MainForm form(*app.session);
-        form.Form_Load(); // before the first-show set-up only three modes are offered
-        form.mRZrl_Click(1);
-        Session& s = *app.session;
+        // Before the first-show set-up only three modes are offered.
+        StartedProgram run({.files = {{"ZZ.map", rasterFile({})}}, .firstShown = false});
+        run.form.mRZrl_Click(1);
+        Session& s = run.s();
         modes::setScrollValue(s, 6);
         QCOMPARE(s.form.vscrCfg.value, 2);
         QCOMPARE(s.form.cbxCfg.index, 2);
         QCOMPARE(s.WorkingMode, 2);
-        QCOMPARE(app.prompter.shown().size(), 0);
+        QCOMPARE(run.app.prompter.shown().size(), 0);
     }
 
     void picturesOfTheInstallation()
