@@ -1,11 +1,9 @@
-#include "app/MainForm.h"
 #include "app/ui/MainWindow.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
 #include "plan/ui/StandardView.h"
 #include "platform/ui/ContextHelp.h"
-#include "support/TestApp.h"
-#include "support/TestWindow.h"
+#include "support/StartedProgram.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,13 +32,10 @@ class TestAssignmentUi : public QObject
 private slots:
     void assignFromAShippedSatelliteList()
     {
-        TestApp app(TestApp::Data::FullInstallation);
-        Session& s = *app.session;
-        MainForm form(s);
-        form.Form_Load();
-        TestWindow window(s, form);
-        window.react([&] { form.Form_Activate(); });
-        StandardView* page = window.standardView();
+        StartedProgram p(
+            {.data = TestApp::Data::FullInstallation, .window = StartedProgram::Window::Created});
+        Session& s = p.s();
+        StandardView* page = p.window->standardView();
 
         pick(page->cbxUCh, page->cbxUCh->itemText(0)); // selecting a channel selects its input
         pick(page->cbxSat[1], "Astra 19.2E");
@@ -65,16 +60,13 @@ private slots:
 
     void contextHelpTopics()
     {
-        TestApp app;
-        Session& s = *app.session;
-        MainForm form(s);
-        form.Form_Load();
-        TestWindow window(s, form);
-        ContextHelp* help = window.contextHelp();
-        QTest::mousePress(window.standardView()->frSettings, Qt::RightButton, {}, QPoint(5, 5));
+        StartedProgram p({.firstShown = false, .window = StartedProgram::Window::Created});
+        Session& s = p.s();
+        ContextHelp* help = p.window->contextHelp();
+        QTest::mousePress(p.window->standardView()->frSettings, Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(help->topic(), 230);
         help->menu()->hide();
-        QTest::mousePress(window.standardView()->cmdCreate, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mousePress(p.window->standardView()->cmdCreate, Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(help->topic(), 222);
         help->menu()->actions().first()->trigger();
         QCOMPARE(recordedHelp(s).calls, QList<int>{222});

@@ -1,8 +1,7 @@
-#include "app/MainForm.h"
 #include "core/Cp1252.h"
 #include "core/Session.h"
 #include "plan/ChannelList.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,16 +15,10 @@ QByteArray tmpStream(const Session& s)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Started {
-    TestApp app;
-    std::unique_ptr<MainForm> form;
-    Started()
-    {
-        app.addFixture("TestSat.txt", "Channellists/TestSat.txt");
-        form = std::make_unique<MainForm>(*app.session);
-        form->Form_Load();
-    }
-    Session& s() { return *app.session; }
+// The program on the installation data with one more satellite list, TestSat, before its
+// first-show set-up.
+struct Started : StartedProgram {
+    Started() : StartedProgram({.satelliteLists = {"TestSat.txt"}, .firstShown = false}) {}
     int satIndex(const QString& name) { return static_cast<int>(s().SatelliteList.indexOf(name)); }
 };
 

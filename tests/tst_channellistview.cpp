@@ -1,4 +1,3 @@
-#include "app/MainForm.h"
 #include "app/ui/MainWindow.h"
 #include "core/Session.h"
 #include "plan/ChannelList.h"
@@ -6,8 +5,7 @@
 #include "plan/StandardPage.h"
 #include "plan/ui/ChannelListView.h"
 #include "plan/ui/StandardView.h"
-#include "support/TestApp.h"
-#include "support/TestWindow.h"
+#include "support/StartedProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,19 +16,15 @@
 namespace
 {
 
-struct Fixture {
-    TestApp app;
-    Session& s = *app.session;
-    MainForm form{s};
-    std::unique_ptr<TestWindow> window;
+// The program with the TestSat list and one channel on it, in its window (not yet shown).
+struct Fixture : StartedProgram {
     Fixture()
+        : StartedProgram({.satelliteLists = {"TestSat.txt"}, .firstShown = false, .window = Window::Created})
     {
-        app.addFixture("TestSat.txt", "Channellists/TestSat.txt");
-        form.Form_Load();
-        s.channel(2) = OutputChannel{2, 1178, 11778, int16_t(s.SatelliteList.indexOf("TestSat")), 0, 0, 7};
-        s.form.cbxSat[1].index = static_cast<int>(s.SatelliteList.indexOf("TestSat"));
-        window = std::make_unique<TestWindow>(s, form);
-        window->react([this] { channellist::RebuildChannelList(s); });
+        const int16_t testSat = static_cast<int16_t>(s().SatelliteList.indexOf("TestSat"));
+        s().channel(2) = OutputChannel{2, 1178, 11778, testSat, 0, 0, 7};
+        s().form.cbxSat[1].index = testSat;
+        window->react([this] { channellist::RebuildChannelList(s()); });
     }
     QPlainTextEdit* rtb() { return window->standardView()->Rtb; }
     QPoint pointAt(const QString& text)
@@ -58,7 +52,7 @@ private slots:
         QTest::keyClick(f.rtb(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(f.rtb()->toPlainText(), before);
 
-        f.s.FileInformation = "   ***";
+        f.s().FileInformation = "   ***";
         QTest::keyClick(f.rtb(), Qt::Key_F5);
         QVERIFY(f.rtb()->toPlainText().startsWith("File information:     ***\n"));
     }
@@ -74,31 +68,31 @@ private slots:
         QVERIFY2(selected.startsWith("Ch2 (10900MHz): LNB2   TestSat"), qPrintable(selected));
         QVERIFY(selected.contains("Zweites"));
         QVERIFY(!selected.contains("Ch3"));
-        QCOMPARE(f.s.form.cbxUCh.index, 1);
+        QCOMPARE(f.s().form.cbxUCh.index, 1);
 
         QTest::mouseClick(f.rtb()->viewport(), Qt::LeftButton, {}, f.pointAt("Frequency steps"));
         QVERIFY(f.rtb()->textCursor().selectedText().startsWith("File information"));
-        QCOMPARE(f.s.form.cbxUCh.index, 0);
+        QCOMPARE(f.s().form.cbxUCh.index, 0);
     }
 
     void entriesBelowProgramLinesKeepTheirPlace()
     {
         Fixture f;
-        const int16_t sat = static_cast<int16_t>(f.s.SatelliteList.indexOf("TestSat"));
-        f.s.channel(1) = OutputChannel{2, 1038, 12188, sat, 3, 0, 7};
-        f.s.channel(3) = OutputChannel{2, 1082, 10832, sat, 0, 0, 7};
-        f.s.channel(4) = OutputChannel{2, 1300, 11050, 1, 0, 0, 7};
-        f.window->react([&] { channellist::RebuildChannelList(f.s); });
+        const int16_t sat = static_cast<int16_t>(f.s().SatelliteList.indexOf("TestSat"));
+        f.s().channel(1) = OutputChannel{2, 1038, 12188, sat, 3, 0, 7};
+        f.s().channel(3) = OutputChannel{2, 1082, 10832, sat, 0, 0, 7};
+        f.s().channel(4) = OutputChannel{2, 1300, 11050, 1, 0, 0, 7};
+        f.window->react([&] { channellist::RebuildChannelList(f.s()); });
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        QCOMPARE(f.rtb()->toPlainText(), f.s.form.Rtb.text);
+        QCOMPARE(f.rtb()->toPlainText(), f.s().form.Rtb.text);
 
         QTest::mouseClick(f.rtb()->viewport(), Qt::LeftButton, {}, f.pointAt("Ch5: --"));
-        QCOMPARE(f.s.form.cbxUCh.index, 4);
+        QCOMPARE(f.s().form.cbxUCh.index, 4);
         QVERIFY(f.rtb()->textCursor().selectedText().startsWith("Ch5: --"));
         f.window->channelList()->popupMenu()->findChild<QAction*>("mRMRtbDelLine")->trigger();
-        QVERIFY(!f.s.channel(4).isEmpty()); // the entry above stays
-        QVERIFY(f.s.channel(5).isEmpty());
+        QVERIFY(!f.s().channel(4).isEmpty()); // the entry above stays
+        QVERIFY(f.s().channel(5).isEmpty());
     }
 
     void popupMenuCommands()
@@ -112,13 +106,13 @@ private slots:
                                      "mRMRtbPrint", "-", "mRMRtbHelp"}));
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("Refresh"));
         menu->findChild<QAction*>("mRMRtbHelp")->trigger();
-        QCOMPARE(recordedHelp(f.s).calls, QList<int>{224});
+        QCOMPARE(recordedHelp(f.s()).calls, QList<int>{224});
 
-        f.s.form.Rtb.selStart = static_cast<int>(f.s.form.Rtb.text.indexOf("Ch2 ("));
-        f.s.form.Rtb.selLength = 0;
-        f.window->react([&] { channellist::SelectEntryAtCaret(f.s); });
+        f.s().form.Rtb.selStart = static_cast<int>(f.s().form.Rtb.text.indexOf("Ch2 ("));
+        f.s().form.Rtb.selLength = 0;
+        f.window->react([&] { channellist::SelectEntryAtCaret(f.s()); });
         menu->findChild<QAction*>("mRMRtbDelLine")->trigger();
-        QVERIFY(f.s.channel(2).isEmpty());
+        QVERIFY(f.s().channel(2).isEmpty());
         QVERIFY(f.rtb()->toPlainText().contains("Ch2: --"));
     }
 
@@ -128,10 +122,10 @@ private slots:
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.window->react([&] {
-            store::ClearChannels(f.s);
-            standard::selectOutputChannel(f.s, 0);
-            standard::selectInput(f.s, 1);
-            standard::selectBand(f.s, 1, 2); // Vertical High: 11778
+            store::ClearChannels(f.s());
+            standard::selectOutputChannel(f.s(), 0);
+            standard::selectInput(f.s(), 1);
+            standard::selectBand(f.s(), 1, 2); // Vertical High: 11778
         });
         QComboBox* list = f.window->standardView()->cbxInFreq;
         QVERIFY(list->isVisible());
@@ -146,7 +140,7 @@ private slots:
     void programNamesBesideTheOpenList()
     {
         Fixture f;
-        Session& s = f.s;
+        Session& s = f.s();
         s.form.cbxLnbSel.index = 1;
         channellist::Tmr_Timer(s, true, "11778");
         QVERIFY(s.form.txtPrgInf.visible);

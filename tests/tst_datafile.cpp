@@ -1,4 +1,3 @@
-#include "app/MainForm.h"
 #include "core/Session.h"
 #include "datafile/DataFileCodec.h"
 #include "datafile/DataFileCommands.h"
@@ -8,7 +7,7 @@
 #include "plan/WorkingModes.h"
 #include "raster/RasterSelection.h"
 #include "support/Files.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,23 +38,14 @@ const QByteArray kLowRaster =
 const QByteArray kHighRaster =
     rasterFile({1650, 1710, 1770, 1830, 1890, 1950, 2010, 2070, 2130}, {7, 7, 7, 7, 7, 7, 7, 7, 7});
 
-// A started and first-shown program on a temporary application folder.
-struct Program {
-    TestApp app;
-    std::unique_ptr<MainForm> form;
+const StartedProgram::Files kExtraRasters{{"ZZ-Low.map", kLowRaster}, {"ZZ-High.map", kHighRaster}};
 
+// The started program; with extra rasters, ZZ-Low and ZZ-High beside the installation's.
+struct Program : StartedProgram {
     explicit Program(bool extraRasters = false, bool firstShown = true)
+        : StartedProgram({.files = extraRasters ? kExtraRasters : Files{}, .firstShown = firstShown})
     {
-        if (extraRasters) {
-            app.writeFile("ZZ-Low.map", kLowRaster);
-            app.writeFile("ZZ-High.map", kHighRaster);
-        }
-        form = std::make_unique<MainForm>(*app.session);
-        form->Form_Load();
-        if (firstShown)
-            form->Form_Activate();
     }
-    Session& s() { return *app.session; }
     QString path(const QString& name) const { return app.tempDir() + '/' + name; }
     int satellite(const QString& name) { return static_cast<int>(s().SatelliteList.indexOf(name)); }
 
@@ -623,8 +613,8 @@ private slots:
             probe.remove();
             QFile::setPermissions(folder,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSKIP("this user writes into read-only folders (root); failedWriteKeepsTheOldFile covers the "
-                  "failure");
+            QSKIP("this user writes into read-only folders (root); failedWriteKeepsTheOldFile and "
+                  "tst_writefaults cover the failure");
         }
         run.app.chooser.expect(target);
         run.app.prompter.expect(BoxAnswer::Yes, "File exists! Overwrite it?");

@@ -1,11 +1,9 @@
-#include "app/MainForm.h"
 #include "app/ui/MainLayout.h"
 #include "app/ui/MainWindow.h"
 #include "expert/ui/ExpertView.h"
 #include "plan/ui/StandardView.h"
 #include "platform/ui/Twips.h"
-#include "support/TestApp.h"
-#include "support/TestWindow.h"
+#include "support/StartedProgram.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,22 +18,9 @@ namespace
 // One pixel: every place passes through whole pixels on its way to the screen.
 const int Pixel = twips::fromPixels(1);
 
-struct Fixture {
-    TestApp app;
-    Session& s = *app.session;
-    MainForm form{s};
-    std::unique_ptr<TestWindow> window;
-
-    Fixture()
-    {
-        form.Form_Load();
-        window = std::make_unique<TestWindow>(s, form);
-        window->show();
-        // The tab strip shows once the first-show set-up has run.
-        s.form.tbMode.visible = true;
-        s.form.tbMode.enabled = true;
-        window->syncFromSession();
-    }
+// The program in its shown window, the first-show set-up done (the tab strip shows).
+struct Fixture : StartedProgram {
+    Fixture() : StartedProgram({.window = Window::Shown}) {}
 
     // Gives the window this outer size (twips), frame included.
     void resizeTo(int width, int height)

@@ -1,12 +1,10 @@
-#include "app/MainForm.h"
 #include "app/ui/MainWindow.h"
 #include "core/AppError.h"
 #include "expert/ui/ExpertView.h"
 #include "plan/ui/StandardView.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Twips.h"
-#include "support/TestApp.h"
-#include "support/TestWindow.h"
+#include "support/StartedProgram.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,11 +23,9 @@
 namespace
 {
 
-struct Fixture {
-    TestApp app;
-    Session& s = *app.session;
-    MainForm form{s};
-    TestWindow window{s, form};
+// The main window, not yet shown, on a session whose controls keep their design state.
+struct Fixture : StartedProgram {
+    Fixture() : StartedProgram({.loaded = false, .firstShown = false, .window = Window::Created}) {}
 };
 
 QStringList actionNames(const QWidget* menu)
@@ -49,9 +45,9 @@ private slots:
     void menuBarInOrder()
     {
         Fixture f;
-        QCOMPARE(actionNames(f.window.menuBar()),
+        QCOMPARE(actionNames(f.window->menuBar()),
                  QStringList({"mFile", "mRMain", "mSatMain", "mDevMain", "mLngMain", "mAbout"}));
-        QCOMPARE(f.window.menuBar()->actions().at(0)->text(), QString("&File"));
+        QCOMPARE(f.window->menuBar()->actions().at(0)->text(), QString("&File"));
     }
 
     void menuItems_data()
@@ -73,7 +69,7 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QStringList, items);
         Fixture f;
-        const auto* m = f.window.findChild<QMenu*>(menu);
+        const auto* m = f.window->findChild<QMenu*>(menu);
         QVERIFY(m);
         QCOMPARE(actionNames(m), items);
     }
@@ -81,8 +77,8 @@ private slots:
     void menuStateFollowsMirrors()
     {
         Fixture f;
-        auto item = [&](const char* name) { return f.window.findChild<QAction*>(name); };
-        QVERIFY(!f.window.findChild<QMenu*>("mDevMain")->menuAction()->isVisible());
+        auto item = [&](const char* name) { return f.window->findChild<QAction*>(name); };
+        QVERIFY(!f.window->findChild<QMenu*>("mDevMain")->menuAction()->isVisible());
         QVERIFY(!item("mLng2")->isVisible());
         QVERIFY(!item("mLng2")->isEnabled());
         QCOMPARE(item("mRZrl0")->text(), QString("ZRL640"));
@@ -91,17 +87,18 @@ private slots:
         QCOMPARE(item("mPrint2")->text(), QString("&Print")); // caption from the catalogue
 
         // The raster menu grows and shrinks with its mirror, items staying before the separator.
-        f.s.form.mRZrl = {MenuItem{"ZRL640"}, MenuItem{"Raster B", true}, MenuItem{"Raster C", false, false}};
-        f.window.syncFromSession();
-        QCOMPARE(actionNames(f.window.findChild<QMenu*>("mRMain")),
+        f.s().form.mRZrl = {MenuItem{"ZRL640"}, MenuItem{"Raster B", true},
+                            MenuItem{"Raster C", false, false}};
+        f.window->syncFromSession();
+        QCOMPARE(actionNames(f.window->findChild<QMenu*>("mRMain")),
                  QStringList({"mRZrl0", "mRZrl1", "mRZrl2", "-", "mRAdd", "mREdit", "mRDel"}));
         QVERIFY(!item("mRZrl0")->isChecked());
         QCOMPARE(item("mRZrl1")->text(), QString("Raster B"));
         QVERIFY(item("mRZrl1")->isChecked());
         QVERIFY(!item("mRZrl2")->isVisible());
-        f.s.form.mRZrl = {MenuItem{"Only"}};
-        f.window.syncFromSession();
-        QCOMPARE(actionNames(f.window.findChild<QMenu*>("mRMain")),
+        f.s().form.mRZrl = {MenuItem{"Only"}};
+        f.window->syncFromSession();
+        QCOMPARE(actionNames(f.window->findChild<QMenu*>("mRMain")),
                  QStringList({"mRZrl0", "-", "mRAdd", "mREdit", "mRDel"}));
     }
 
@@ -162,7 +159,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, place);
         Fixture f;
-        const auto* widget = f.window.findChild<QWidget*>(name);
+        const auto* widget = f.window->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), twips::rect(place.x(), place.y(), place.width(), place.height()));
@@ -171,10 +168,10 @@ private slots:
     void pagesLieOnTheTabStripAndFollowTheirMirrors()
     {
         Fixture f;
-        f.window.show();
-        QWidget* std = f.window.standardView();
-        QWidget* exp = f.window.expertView();
-        QTabWidget* tabs = f.window.tabStrip();
+        f.window->show();
+        QWidget* std = f.window->standardView();
+        QWidget* exp = f.window->expertView();
+        QTabWidget* tabs = f.window->tabStrip();
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QString("Standard"));
         QCOMPARE(tabs->tabText(1), QString("Expert"));
@@ -187,12 +184,12 @@ private slots:
         QVERIFY(!exp->isVisible());
         QVERIFY(!tabs->isVisible()); // until the first-show set-up
 
-        f.s.form.tbMode.visible = true;
-        f.s.form.tbMode.enabled = true;
-        f.s.form.tbModeIndex = 1;
-        f.s.form.picStd.visible = false;
-        f.s.form.picExp.visible = true;
-        f.window.syncFromSession();
+        f.s().form.tbMode.visible = true;
+        f.s().form.tbMode.enabled = true;
+        f.s().form.tbModeIndex = 1;
+        f.s().form.picStd.visible = false;
+        f.s().form.picExp.visible = true;
+        f.window->syncFromSession();
         QVERIFY(tabs->isVisible() && tabs->isEnabled());
         QCOMPARE(tabs->currentIndex(), 1);
         QVERIFY(!std->isVisible());
@@ -200,7 +197,7 @@ private slots:
 
         // Picking a tab writes the mirror; the reaction switches the pages.
         tabs->setCurrentIndex(0);
-        QCOMPARE(f.s.form.tbModeIndex, 0);
+        QCOMPARE(f.s().form.tbModeIndex, 0);
         QVERIFY(std->isVisible());
         QVERIFY(!exp->isVisible());
     }
@@ -209,39 +206,39 @@ private slots:
     {
         Fixture f;
         QCOMPARE(colourFromBgr(0x00FA7D15), QColor(21, 125, 250));
-        QCOMPARE(f.window.centralWidget()->palette().color(QPalette::Window), QColor(21, 125, 250));
-        QVERIFY(f.window.standardView()->palette().color(QPalette::Window) != QColor(21, 125, 250));
-        QCOMPARE(f.window.findChild<QWidget*>("frSettings")->palette().color(QPalette::Window),
+        QCOMPARE(f.window->centralWidget()->palette().color(QPalette::Window), QColor(21, 125, 250));
+        QVERIFY(f.window->standardView()->palette().color(QPalette::Window) != QColor(21, 125, 250));
+        QCOMPARE(f.window->findChild<QWidget*>("frSettings")->palette().color(QPalette::Window),
                  QColor(21, 125, 250));
-        QCOMPARE(f.window.findChild<QWidget*>("lblInFreq")->palette().color(QPalette::WindowText),
+        QCOMPARE(f.window->findChild<QWidget*>("lblInFreq")->palette().color(QPalette::WindowText),
                  QColor(Qt::white));
-        QCOMPARE(f.window.size(), twips::size(11895, 8625));
+        QCOMPARE(f.window->size(), twips::size(11895, 8625));
 
-        QPlainTextEdit* rtb = f.window.standardView()->Rtb;
+        QPlainTextEdit* rtb = f.window->standardView()->Rtb;
         QCOMPARE(rtb->font().pointSizeF(), 8.25);
         QVERIFY(rtb->isReadOnly());
-        f.s.form.Rtb.text = "File information:  \r\nCh1: --\r\n";
-        f.window.syncFromSession();
+        f.s().form.Rtb.text = "File information:  \r\nCh1: --\r\n";
+        f.window->syncFromSession();
         QCOMPARE(rtb->toPlainText(), QString("File information:  \nCh1: --\n"));
-        QCOMPARE(f.window.findChild<QWidget*>("lblSAT2")->property("text").toString(),
+        QCOMPARE(f.window->findChild<QWidget*>("lblSAT2")->property("text").toString(),
                  QString("Satellite LNB 3"));
-        QCOMPARE(f.window.findChild<QWidget*>("cbxSat2")->toolTip(),
+        QCOMPARE(f.window->findChild<QWidget*>("cbxSat2")->toolTip(),
                  QString("select Satellite for input LNB3"));
     }
 
     void userActionsReachTheMirrors()
     {
         Fixture f;
-        f.window.show();
-        auto& form = f.s.form;
+        f.window->show();
+        auto& form = f.s().form;
         form.cbxSat[1].items = {"unused", "Astra 19.2E", "Hotbird 13.0E"};
         form.cbxSat[1].index = 0;
         form.vscrCfg.maximum = 6;
         form.cbxExpPol.items = {"Vertical Low", "Horizontal Low"};
         form.cbxExpPol.index = 0;
-        f.window.syncFromSession();
+        f.window->syncFromSession();
 
-        StandardView* page = f.window.standardView();
+        StandardView* page = f.window->standardView();
         QCOMPARE(page->cbxSat[1]->count(), 3);
         QTest::keyClick(page->cbxSat[1], Qt::Key_Down);
         QCOMPARE(form.cbxSat[1].index, 1);
@@ -252,11 +249,11 @@ private slots:
         page->vscrCfg->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(form.vscrCfg.value, 1);
 
-        ExpertView* expert = f.window.expertView();
+        ExpertView* expert = f.window->expertView();
         expert->ckExpTPen->click();
         QVERIFY(form.ckExpTPen.checked);
         form.optF[0].checked = true;
-        f.window.syncFromSession();
+        f.window->syncFromSession();
         expert->optF[1]->click();
         QVERIFY(!form.optF[0].checked);
         QVERIFY(form.optF[1].checked);
@@ -268,7 +265,7 @@ private slots:
         QCOMPARE(expert->cbxExpPol->currentIndex(), 0);
 
         // After a reaction every control shows its mirror again, without raising reactions.
-        f.window.react([&] {
+        f.window->react([&] {
             form.cbxSat[1].index = 2;
             form.txtInFreq.text = "1200";
             form.cbxSat[2].enabled = false;
@@ -282,21 +279,21 @@ private slots:
     void failuresNeverLeaveAReaction()
     {
         Fixture f;
-        f.window.show();
+        f.window->show();
         f.app.prompter.expect(BoxAnswer::Ok, "Systemerror:  51");
-        f.window.react([] { throw std::runtime_error("list index out of range"); });
+        f.window->react([] { throw std::runtime_error("list index out of range"); });
         QCOMPARE(f.app.prompter.last().text,
                  QString("Systemerror:  51\r\nlist index out of range\r\nMain Form"));
-        QVERIFY(f.window.quits.isEmpty());
-        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window->quits.isEmpty());
+        QVERIFY(f.window->isVisible());
 
-        f.window.react([] { throw ProgramEnd{3}; });
-        QCOMPARE(f.window.quits, QList<int>{3});
-        QCOMPARE(f.window.endStatus(), std::optional<int>(3));
-        QVERIFY(!f.window.isVisible());
+        f.window->react([] { throw ProgramEnd{3}; });
+        QCOMPARE(f.window->quits, QList<int>{3});
+        QCOMPARE(f.window->endStatus(), std::optional<int>(3));
+        QVERIFY(!f.window->isVisible());
 
         bool ran = false;
-        f.window.react([&] { ran = true; });
+        f.window->react([&] { ran = true; });
         QVERIFY(!ran); // nothing runs once the program is ending
     }
 
@@ -304,16 +301,16 @@ private slots:
     {
         {
             Fixture f;
-            f.window.show();
-            f.window.close();
-            QCOMPARE(f.window.quits, QList<int>{0});
+            f.window->show();
+            f.window->close();
+            QCOMPARE(f.window->quits, QList<int>{0});
         }
         {
             Fixture f;
-            f.window.show();
-            f.window.findChild<QAction*>("mEnd")->trigger();
-            QCOMPARE(f.window.quits, QList<int>{0});
-            QVERIFY(!f.window.isVisible());
+            f.window->show();
+            f.window->findChild<QAction*>("mEnd")->trigger();
+            QCOMPARE(f.window->quits, QList<int>{0});
+            QVERIFY(!f.window->isVisible());
         }
     }
 };

@@ -1,4 +1,3 @@
-#include "app/MainForm.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
@@ -9,12 +8,11 @@
 #include "project/ProjectSave.h"
 #include "raster/RasterSelection.h"
 #include "support/Files.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -38,27 +36,25 @@ QByteArray rasterFile(const QList<int>& sat, int userBands = 0)
 const QList<int> kBroadband{10760, 10900, 11040, 11180, 11320, 11460, 11600, 12590, 12730};
 const QList<int> kLowBand{10750, 10800, 10850, 10900, 10950, 11000, 11050, 11100, 11150};
 
+// Raster files of the application folder by their names without ".map".
+StartedProgram::Files rasterFiles(const QList<QPair<QString, QByteArray>>& rasters)
+{
+    StartedProgram::Files files;
+    for (const auto& r : rasters)
+        files.append({r.first + ".map", r.second});
+    return files;
+}
+
 // A started program on a small installation: the ZRL640 raster, HW.cfg, one satellite list
 // ("TestSat", satellite index 2) and the extra rasters given.
-struct Run {
-    TestApp app{TestApp::Data::Empty};
-    QTemporaryDir work;
-    std::unique_ptr<MainForm> form;
-
+struct Run : StartedProgram {
     explicit Run(const QList<QPair<QString, QByteArray>>& rasters = {})
+        : StartedProgram({.data = TestApp::Data::Small,
+                          .satelliteLists = {"TestSat.txt"},
+                          .files = rasterFiles(rasters)})
     {
-        QFile::copy(testDataPath("ZRL640.map"), app.appPath("ZRL640.map"));
-        QFile::copy(QStringLiteral(KSW_INSTALL_DATA) + "/HW.cfg", app.appPath("HW.cfg"));
-        QDir().mkpath(app.appPath("Data"));
-        app.addFixture("TestSat.txt", "Channellists/TestSat.txt");
-        for (const auto& r : rasters)
-            app.writeFile(r.first + ".map", r.second);
-        form = std::make_unique<MainForm>(*app.session);
-        form->Form_Load();
-        form->Form_Activate();
     }
-    Session& s() { return *app.session; }
-    QString path(const QString& name) const { return work.filePath(name); }
+    QString path(const QString& name) const { return workPath(name); }
     int rasterItem(const QString& caption) const
     {
         const auto& items = app.session->form.mRZrl;
@@ -158,7 +154,7 @@ private slots:
         QCOMPARE(dialog.fileName, QString("KSW410CL.HEX")); // proposed unchanged
         QCOMPARE(dialog.folder, QDir::currentPath() + "/");
         QCOMPARE(dialog.title, QString("Open Config File"));
-        QCOMPARE(s.lastFolder, run.work.path() + "/");
+        QCOMPARE(s.lastFolder, run.workDir() + "/");
         QCOMPARE(s.lastFileName, QString("load.cfg"));
 
         // Inputs through their lists, so the input records follow.
@@ -209,7 +205,7 @@ private slots:
         QCOMPARE(dialog.mode, FileDialogRequest::Mode::Save);
         QCOMPARE(dialog.title, QString("Save Config File"));
         QCOMPARE(dialog.fileName, QString("KSW410CL")); // the kept name without its ending
-        QCOMPARE(dialog.folder, run.work.path() + "/");
+        QCOMPARE(dialog.folder, run.workDir() + "/");
         QCOMPARE(dialog.filter, QString("Config-Files (*.cfg);;all Files (*.*)"));
         QCOMPARE(run.app.prompter.last().title, reports::windowCaption(run.s()));
         QCOMPARE(run.s().lastFileName, QString("saved.cfg"));
@@ -311,7 +307,7 @@ private slots:
         QVERIFY(!project::SaveProject(run.s()));
         QCOMPARE(run.app.prompter.shown().size(), 2); // no 3018
         QCOMPARE(run.app.chooser.requests().size(), 2);
-        QCOMPARE(run.app.chooser.requests().at(1).folder, run.work.path() + "/");
+        QCOMPARE(run.app.chooser.requests().at(1).folder, run.workDir() + "/");
         QCOMPARE(run.app.chooser.requests().at(1).fileName, QString("Foreign.cfg"));
         QCOMPARE(readAll(path), before);
     }
@@ -392,7 +388,7 @@ private slots:
         QCOMPARE(report.title, run.errorTitle());
         QVERIFY2(report.text.contains(": Error in KSW410_Duvizivire\r\n"), qPrintable(report.text));
         QCOMPARE(readAll(file), QByteArray("[OLD]\r\nk=v\r\n"));
-        QCOMPARE(QDir(run.work.path()).entryList(QDir::Files), QStringList{"Old.cfg"});
+        QCOMPARE(QDir(run.workDir()).entryList(QDir::Files), QStringList{"Old.cfg"});
     }
 
     void loadChecks_data()

@@ -1,11 +1,10 @@
-#include "app/MainForm.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
 #include "plan/RasterChoice.h"
 #include "raster/RasterFile.h"
 #include "raster/RasterSelection.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,18 +22,13 @@ QByteArray nineLines(const QList<int>& ifs, int kind = 7)
     return out;
 }
 
-// A started program whose raster menu holds the installation raster (item 0) and `extra` as item 1.
-struct Started {
-    TestApp app;
-    std::unique_ptr<MainForm> form;
+// A started program whose raster menu holds the installation raster (item 0) and `extra` as item 1;
+// its first-show set-up has not run.
+struct Started : StartedProgram {
     explicit Started(const QByteArray& extra = QByteArray())
+        : StartedProgram({.files = extra.isNull() ? Files{} : Files{{"ZZ.map", extra}}, .firstShown = false})
     {
-        if (!extra.isNull())
-            app.writeFile("ZZ.map", extra);
-        form = std::make_unique<MainForm>(*app.session);
-        form->Form_Load();
     }
-    Session& s() { return *app.session; }
 };
 
 } // namespace
@@ -107,7 +101,7 @@ private slots:
     void tenthLineIsIgnored()
     {
         Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}));
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         QCOMPARE(run.s().raster[8].frequencyText, QStringLiteral("1800MHz"));
         QCOMPARE(store::ReadRecord(run.s(), 9).outputIf, 1800);
         QCOMPARE(raster::CurrentRasterName(run.s()), QStringLiteral("ZZ"));
@@ -120,7 +114,7 @@ private slots:
         bytes.replace("\"1300MHz\",4,4,7", "\"1300MHz\",4,4");
         Started run(bytes);
         run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Error in file. Reading aborted."));
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         const Session& s = run.s();
         QCOMPARE(s.raster[2].frequencyText, QStringLiteral("1200MHz")); // read before the fault
         for (int p = 3; p < 9; ++p) {
@@ -137,7 +131,7 @@ private slots:
     {
         Started run(QByteArray("\x00\xff garbage\r\n", 13));
         run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Error in file. Reading aborted."));
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         QCOMPARE(run.s().raster[0].frequencyText, QStringLiteral("0MHz"));
         QCOMPARE(store::ReadRecord(run.s(), 1).outputIf, 0);
         QCOMPARE(store::ReadRecord(run.s(), 1).kind, int16_t(7));
@@ -153,7 +147,7 @@ private slots:
         }();
         for (int i = 0; i < 6; ++i)
             run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Recordset not available"));
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         QCOMPARE(run.app.prompter.pending(), 0);
         QCOMPARE(run.s().raster[5].channelNumber, 0);
         QCOMPARE(store::ReadRecord(run.s(), 3).outputIf, 1200);
@@ -166,7 +160,7 @@ private slots:
     void allZeroRasterFitsEveryMode()
     {
         Started run(nineLines({0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         for (int mode = 0; mode < 7; ++mode) {
             run.s().WorkingMode = mode;
             QVERIFY(raster::RasterFitsWorkingMode(run.s()));
@@ -176,14 +170,14 @@ private slots:
     void rasterThatDoesNotFitTheModeSwitchesToBroadband()
     {
         Started run(nineLines({950, 1000, 1100, 1200, 1300, 1400, 1450, 1500, 1501}));
-        run.form->Form_Activate();
+        run.form.Form_Activate();
         // Lower band as if a suitable raster had been chosen before.
         run.s().form.vscrCfg.value = 1;
         run.s().form.cbxCfg.index = 1;
         run.s().WorkingMode = 1;
         run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Current operation mode not applicable!\r\n"
                                                               "Set mode to broadband!"));
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         QCOMPARE(run.s().WorkingMode, 0);
         QCOMPARE(run.s().form.vscrCfg.value, 0);
         QVERIFY(run.s().form.mRZrl[1].checked);
@@ -196,7 +190,7 @@ private slots:
         s.rs_current = 5;
         s.form.txtExpOutFreq.text.clear();
         s.form.txtExpOvw.text.clear();
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         QCOMPARE(s.rs_current, 1);
         QCOMPARE(s.form.txtExpOutFreq.text, QStringLiteral("1000"));
         QVERIFY(!s.form.txtExpOvw.text.isEmpty());
@@ -216,7 +210,7 @@ private slots:
         ChannelRecord r = store::ReadRecord(run.s(), 2);
         r.outputIf = 1234;
         QVERIFY(!store::WriteRecord(run.s(), 2, r));
-        run.form->mRZrl_Click(0);
+        run.form.mRZrl_Click(0);
         QCOMPARE(store::ReadRecord(run.s(), 2).outputIf, 1150);
     }
 
@@ -224,11 +218,11 @@ private slots:
     {
         QByteArray bytes = nineLines({1210, 1420, 1680, 2040, 0, 0, 0, 0, 0}, 6);
         Started run(bytes);
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         QCOMPARE(run.s().form.cbxUCh.items[0], QStringLiteral("UB 1 ( 1210MHz )"));
         QCOMPARE(store::ReadRecord(run.s(), 1).kind, int16_t(6));
         run.s().userBandCapable = false;
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         QCOMPARE(run.s().form.cbxUCh.items[0], QStringLiteral("Ch 1 ( 1210MHz )"));
         QCOMPARE(run.s().raster[0].kind, int16_t(7));
     }
@@ -237,7 +231,7 @@ private slots:
     {
         Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800})
                         .replace("1000MHz", "10,964MHz"));
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         QCOMPARE(run.s().form.cbxUCh.items[0], QStringLiteral("Ch 1 ( 10964MHz )"));
         QCOMPARE(store::ReadRecord(run.s(), 1).outputIf, 1214);
     }
@@ -247,7 +241,7 @@ private slots:
         Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800}));
         QFile::remove(run.app.appPath("ZZ.map"));
         run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("MAP-File not found."));
-        QVERIFY_THROWS_EXCEPTION(ProgramEnd, run.form->mRZrl_Click(1));
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, run.form.mRZrl_Click(1));
     }
 
     // A store that can be neither read nor written: one system error report, and the previous
@@ -263,7 +257,7 @@ private slots:
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path));
         run.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Systemerror:  "));
-        run.form->mRZrl_Click(1);
+        run.form.mRZrl_Click(1);
         QCOMPARE(run.app.prompter.pending(), 0);
         QCOMPARE(run.app.prompter.last().icon, BoxIcon::Critical);
         QCOMPARE(run.app.prompter.last().title, QStringLiteral("KSW410_Duvizivire"));
@@ -281,7 +275,7 @@ private slots:
         QFile::remove(store::storePath(run.s()));
         run.app.prompter.expect(BoxAnswer::Ok,
                                 QStringLiteral("Expert-Database not found.\r\nProgramm will be terminated."));
-        QVERIFY_THROWS_EXCEPTION(ProgramEnd, run.form->mRZrl_Click(0));
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, run.form.mRZrl_Click(0));
     }
 };
 

@@ -1,9 +1,8 @@
-#include "app/MainForm.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
 #include "plan/RasterChoice.h"
 #include "raster/RasterSelection.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 
 #include <QTest>
 
@@ -15,11 +14,8 @@ class TestShippedData : public QObject
 private slots:
     void startsWithTheBroadbandRaster()
     {
-        TestApp app(TestApp::Data::FullInstallation);
-        MainForm form(*app.session);
-        form.Form_Load();
-        form.Form_Activate();
-        const Session& s = *app.session;
+        StartedProgram p({.data = TestApp::Data::FullInstallation});
+        const Session& s = p.s();
         QCOMPARE(raster::CurrentRasterName(s), QStringLiteral("Broadband"));
         QStringList captions;
         for (const MenuItem& item : s.form.mRZrl)
@@ -54,11 +50,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QList<int>, fittingModes);
         QFETCH(QList<int>, userBandIfs);
-        TestApp app(TestApp::Data::FullInstallation);
-        MainForm form(*app.session);
-        form.Form_Load();
-        form.Form_Activate();
-        Session& s = *app.session;
+        StartedProgram p({.data = TestApp::Data::FullInstallation});
+        Session& s = p.s();
         int k = -1;
         for (int i = 0; i < s.form.mRZrl.size(); ++i) {
             if (s.form.mRZrl[i].caption == name)

@@ -1,9 +1,8 @@
-#include "app/MainForm.h"
 #include "core/Session.h"
 #include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
 #include "plan/StandardPage.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +16,8 @@ const QString kCaption = QStringLiteral("KSW410 ");
 
 // The program started on the installation data with one more satellite list, HighSat, whose
 // Horizontal High band holds 11778 and 12188.
-struct Started {
-    TestApp app;
-    std::unique_ptr<MainForm> form;
-    Started()
-    {
-        app.addFixture("HighSat.txt", "Channellists/HighSat.txt");
-        form = std::make_unique<MainForm>(*app.session);
-        form->Form_Load();
-        form->Form_Activate();
-    }
-    Session& s() { return *app.session; }
+struct Started : StartedProgram {
+    Started() : StartedProgram({.satelliteLists = {"HighSat.txt"}}) {}
     MainFormControls& f() { return app.session->form; }
     int16_t sat(const QString& name) { return static_cast<int16_t>(s().SatelliteList.indexOf(name)); }
     ChannelRecord record(int n) { return store::ReadRecord(s(), n); }

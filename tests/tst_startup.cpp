@@ -3,7 +3,7 @@
 #include "core/FileSystem.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,10 +199,9 @@ private slots:
 
     void deviceMenu()
     {
-        TestApp app;
-        MainForm form(*app.session);
-        form.Form_Load();
-        Session& s = *app.session;
+        StartedProgram p({.firstShown = false});
+        MainForm& form = p.form;
+        Session& s = p.s();
         s.userBandCapable = true;
         form.mDevKSW_Click(0); // the checked item again: nothing changes
         QVERIFY(s.userBandCapable);
@@ -224,10 +223,9 @@ private slots:
 
     void waysOut()
     {
-        TestApp app;
-        MainForm form(*app.session);
-        form.Form_Load();
-        Session& s = *app.session;
+        StartedProgram p({.firstShown = false});
+        MainForm& form = p.form;
+        Session& s = p.s();
         const QString db = s.tempPath("Test.db");
         const QString list = s.tempPath("tmpstream.txt");
         QFile(db).open(QIODevice::WriteOnly);

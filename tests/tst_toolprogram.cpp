@@ -1,10 +1,9 @@
-#include "app/MainForm.h"
 #include "core/Session.h"
 #include "datafile/DataFileCommands.h"
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
 #include "support/Files.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 #include "tool/ToolCommands.h"
 
 #include <QDir>
@@ -51,18 +50,11 @@ struct Installation {
 };
 
 // The program as a user runs it on a copy of the same installation, with the clock fixed.
-struct Program {
-    TestApp app;
-    std::unique_ptr<MainForm> form;
+struct Program : StartedProgram {
     explicit Program(double seconds)
+        : StartedProgram({.satelliteLists = {"TestSat.txt"}, .onlyTheseLists = true, .clock = seconds})
     {
-        onlyTestSat(app);
-        app.clock.set(seconds);
-        form = std::make_unique<MainForm>(*app.session);
-        form->Form_Load();
-        form->Form_Activate();
     }
-    Session& s() { return *app.session; }
 };
 
 } // namespace
@@ -108,11 +100,9 @@ private slots:
 
         Program program(0);
         program.app.chooser.expect(device);
-        for (int i = 0; i < 8; ++i)
-            program.app.prompter.expect(BoxAnswer::Ok); // whatever the load shows on this installation
+        program.app.prompter.expect(BoxAnswer::Ok, "Settings loaded successfull.");
         datafile::LoadHexFile(program.s());
         const int shown = static_cast<int>(program.app.prompter.shown().size());
-        program.app.prompter.clear();
         const QString path = program.app.tempDir() + "/program.cfg";
         program.app.chooser.expect(path);
         program.app.prompter.expect(BoxAnswer::Ok, "Settings saved successfull.");

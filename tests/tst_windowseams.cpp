@@ -1,4 +1,3 @@
-#include "app/MainForm.h"
 #include "app/ui/MainWindow.h"
 #include "plan/ui/StandardView.h"
 #include "platform/Clipboard.h"
@@ -12,11 +11,9 @@
 #include "platform/ui/QtSettings.h"
 #include "platform/ui/QtWindows.h"
 #include "support/Files.h"
-#include "support/TestApp.h"
-#include "support/TestWindow.h"
+#include "support/StartedProgram.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -85,28 +82,19 @@ public:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
 };
 
-// A started program on a small installation with one satellite list, shown in its window.
-struct ShownProgram {
-    TestApp app{TestApp::Data::Empty};
-    Session& s = *app.session;
-    std::unique_ptr<MainForm> form;
-    std::unique_ptr<TestWindow> window;
-    QTemporaryDir work;
-
-    ShownProgram()
+// A started program on a small installation with one satellite list, in its window (not yet
+// shown).
+struct ProgramInWindow : StartedProgram {
+    explicit ProgramInWindow(bool firstShown = true)
+        : StartedProgram({.data = TestApp::Data::Small,
+                          .satelliteLists = {"TestSat.txt"},
+                          .firstShown = firstShown,
+                          .window = Window::Created})
     {
-        QFile::copy(testDataPath("ZRL640.map"), app.appPath("ZRL640.map"));
-        QFile::copy(QStringLiteral(KSW_INSTALL_DATA) + "/HW.cfg", app.appPath("HW.cfg"));
-        QDir().mkpath(app.appPath("Data"));
-        app.addFixture("TestSat.txt", "Channellists/TestSat.txt");
-        form = std::make_unique<MainForm>(s);
-        form->Form_Load();
-        form->Form_Activate();
-        window = std::make_unique<TestWindow>(s, *form);
     }
     // The channel list as the list widget shows it, and as its mirror says it should.
     QString listShown() const { return window->standardView()->Rtb->toPlainText(); }
-    QString listMirror() const { return QString(s.form.Rtb.text).replace("\r\n", "\n"); }
+    QString listMirror() const { return QString(s().form.Rtb.text).replace("\r\n", "\n"); }
 };
 
 } // namespace
@@ -120,9 +108,9 @@ private slots:
     // The box that reports a finished load shows over the loaded plan, not over the old one.
     void successBoxShowsOverTheLoadedPlan()
     {
-        ShownProgram p;
+        ProgramInWindow p;
         const QString before = p.listShown();
-        const QString path = p.work.filePath("plant.cfg");
+        const QString path = p.workPath("plant.cfg");
         QVERIFY(writeAll(path, readAll(testDataPath("project/Plant.cfg"))));
         p.app.chooser.expect(path);
         p.app.prompter.expect(BoxAnswer::Ok, "Settings loaded successfull.");
@@ -132,29 +120,29 @@ private slots:
             shownAtBox = p.listShown();
             satelliteAtBox = p.window->standardView()->cbxSat[0]->currentText();
         };
-        p.window->react([&] { p.form->mLPrj_Click(); });
+        p.window->react([&] { p.form.mLPrj_Click(); });
         QCOMPARE(p.app.prompter.shown().size(), 1);
         QVERIFY(shownAtBox != before);
         QCOMPARE(shownAtBox, p.listMirror());
-        QCOMPARE(satelliteAtBox, p.s.form.cbxSat[0].text());
+        QCOMPARE(satelliteAtBox, p.s().form.cbxSat[0].text());
     }
 
     // After "Overwrite it?" is answered Yes, the file dialog shows over the emptied list.
     void fileDialogShowsOverTheClearedList()
     {
-        ShownProgram p;
-        const QString path = p.work.filePath("plant.cfg");
+        ProgramInWindow p;
+        const QString path = p.workPath("plant.cfg");
         QVERIFY(writeAll(path, readAll(testDataPath("project/Plant.cfg"))));
         p.app.chooser.expect(path);
         p.app.prompter.expect(BoxAnswer::Ok, "Settings loaded successfull.");
-        p.window->react([&] { p.form->mLPrj_Click(); });
+        p.window->react([&] { p.form.mLPrj_Click(); });
         const QString loaded = p.listShown();
 
         p.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty!");
         p.app.chooser.expect(std::nullopt);
         QString shownAtDialog;
         p.app.chooser.onChoose = [&](const FileDialogRequest&) { shownAtDialog = p.listShown(); };
-        p.window->react([&] { p.form->mOpen_Click(); });
+        p.window->react([&] { p.form.mOpen_Click(); });
         QCOMPARE(p.app.chooser.requests().size(), 2);
         QVERIFY(shownAtDialog != loaded);
         QCOMPARE(shownAtDialog, p.listMirror());
@@ -163,17 +151,14 @@ private slots:
     // Without a window manager no activation comes: the set-up runs once the window shows.
     void firstShowSetUpWithoutActivation()
     {
-        ShownProgram p;
-        p.s.setupDone = false;
-        p.s.form.tbMode.visible = false;
-        p.window->syncFromSession();
+        ProgramInWindow p(false);
         NoActivation noActivation;
         p.window->installEventFilter(&noActivation);
         p.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
-        QTRY_VERIFY(p.s.setupDone);
+        QTRY_VERIFY(p.s().setupDone);
         QVERIFY(p.window->tabStrip()->isVisible());
-        QCOMPARE(p.window->standardView()->cbxCfg->count(), p.s.WorkingModeCount);
+        QCOMPARE(p.window->standardView()->cbxCfg->count(), p.s().WorkingModeCount);
     }
 
     void headlessWindowsKeepOneModelessDialog()

@@ -1,8 +1,7 @@
-#include "app/MainForm.h"
 #include "core/DeviceTables.h"
 #include "core/Session.h"
 #include "plan/WorkingModes.h"
-#include "support/TestApp.h"
+#include "support/StartedProgram.h"
 
 #include <QFile>
 #include <QTest>
@@ -29,20 +28,13 @@ QByteArray rasterFile(const QStringList& frequencies, bool userBandFirst = false
 
 // The started program after its first-show set-up (all seven modes offered). With a raster, that
 // raster ("ZZ", raster menu item 1) is selected.
-struct Started {
-    TestApp app;
-    std::unique_ptr<MainForm> form;
+struct Started : StartedProgram {
     explicit Started(const QByteArray& raster = QByteArray())
+        : StartedProgram({.files = raster.isNull() ? Files{} : Files{{"ZZ.map", raster}}})
     {
         if (!raster.isNull())
-            app.writeFile("ZZ.map", raster);
-        form = std::make_unique<MainForm>(*app.session);
-        form->Form_Load();
-        form->Form_Activate();
-        if (!raster.isNull())
-            form->mRZrl_Click(1);
+            form.mRZrl_Click(1);
     }
-    Session& s() { return *app.session; }
     MainFormControls& f() { return app.session->form; }
     // The mode shown everywhere: list, scroll bar, WorkingMode, picture.
     void verifyMode(int mode)
@@ -124,7 +116,7 @@ private slots:
         }
         // With ZRL640 every step beyond Broadband falls back, once per step.
         run.app.prompter.expect(BoxAnswer::Ok, kModeNotApplicable);
-        run.form->mRZrl_Click(0);
+        run.form.mRZrl_Click(0);
         QCOMPARE(run.app.prompter.shown().size(), 1); // mode 6 did not suit ZRL640
         run.verifyMode(0);
         for (int mode = 1; mode < 7; ++mode) {
@@ -139,17 +131,15 @@ private slots:
 
     void scrollBarStaysInItsRange()
     {
-        TestApp app;
-        app.writeFile("ZZ.map", rasterFile({}));
-        MainForm form(*app.session);
-        form.Form_Load(); // before the first-show set-up only three modes are offered
-        form.mRZrl_Click(1);
-        Session& s = *app.session;
+        // Before the first-show set-up only three modes are offered.
+        StartedProgram run({.files = {{"ZZ.map", rasterFile({})}}, .firstShown = false});
+        run.form.mRZrl_Click(1);
+        Session& s = run.s();
         modes::setScrollValue(s, 6);
         QCOMPARE(s.form.vscrCfg.value, 2);
         QCOMPARE(s.form.cbxCfg.index, 2);
         QCOMPARE(s.WorkingMode, 2);
-        QCOMPARE(app.prompter.shown().size(), 0);
+        QCOMPARE(run.app.prompter.shown().size(), 0);
     }
 
     void picturesOfTheInstallation()

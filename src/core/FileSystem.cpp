@@ -104,21 +104,40 @@ int errorNumber(int fileError, bool exists)
     }
 }
 
-AppError saveFile(const QString& path, const QByteArray& bytes, const QString& source)
+AppError writeBytes(QIODevice& device, const QByteArray& bytes, const QString& source)
+{
+    if (device.write(bytes) == bytes.size())
+        return AppError{};
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    const int number =
+        file && file->error() != QFileDevice::NoError ? errorNumber(file->error(), true) : ErrNo::DeviceIo;
+    return AppError{number, source, device.errorString()};
+}
+
+AppError saveFile(const QString& path, const DeviceWriter& write, const QString& source)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         return AppError{errorNumber(f.error(), QFileInfo::exists(path)), source, f.errorString()};
     }
+    AppError error = write(f);
     // Flushed here, not by commit(): Qt 6.4's commit() can rename a file whose last flush failed.
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        const AppError e{errorNumber(f.error(), true), source, f.errorString()};
+    if (!error && !f.flush())
+        error = AppError{errorNumber(f.error(), true), source, f.errorString()};
+    if (error) {
         f.cancelWriting();
-        return e;
+        error.source = source;
+        return error;
     }
     if (!f.commit())
         return AppError{errorNumber(f.error(), true), source, f.errorString()};
     return AppError{};
+}
+
+AppError saveFile(const QString& path, const QByteArray& bytes, const QString& source)
+{
+    return saveFile(
+        path, [&](QIODevice& device) { return writeBytes(device, bytes, source); }, source);
 }
 
 } // namespace fs

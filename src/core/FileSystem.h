@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
 class Session;
 
 // File-system helpers shared by every part of the program.
@@ -30,8 +33,17 @@ QStringList listFolder(const QString& folder, const QString& pattern);
 // path, so that no name writes or deletes outside the application folder.
 bool isPlainFileName(const QString& folder, const QString& name, const QString& suffix);
 
-// Writes `bytes` to `path` through a save file: the old file stays intact until the new one is
-// complete, and a failure leaves no partial file.
+// Writes all of `bytes` to an open device. When the device takes fewer: its error (the classic
+// number of a file's error, otherwise 57), `source` and the device's own text.
+AppError writeBytes(QIODevice& device, const QByteArray& bytes, const QString& source);
+
+// Writes a file's content onto an open device; an error stops the save.
+using DeviceWriter = std::function<AppError(QIODevice&)>;
+
+// Runs `write` on a save file for `path`: the old file stays intact until the new one is complete,
+// and a failure leaves no partial file. Every failure carries `source`.
+AppError saveFile(const QString& path, const DeviceWriter& write, const QString& source);
+// The same for content that is at hand as bytes.
 AppError saveFile(const QString& path, const QByteArray& bytes, const QString& source);
 
 // Copies the folder `from` with everything below it into `to` (created when missing).

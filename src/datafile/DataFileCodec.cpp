@@ -1,6 +1,7 @@
 #include "datafile/DataFileCodec.h"
 
 #include "core/Cp1252.h"
+#include "core/FileSystem.h"
 
 #include <algorithm>
 
@@ -154,6 +155,17 @@ QByteArray encode(const DataFilePlan& plan)
     out += char(255 - ByteSum(out, 0));
     out += CrLf;
     return out;
+}
+
+AppError write(QIODevice& device, const DataFilePlan& plan, const QString& source)
+{
+    return fs::writeBytes(device, encode(plan), source);
+}
+
+AppError save(const QString& path, const DataFilePlan& plan, const QString& source)
+{
+    return fs::saveFile(
+        path, [&](QIODevice& device) { return write(device, plan, source); }, source);
 }
 
 QString identification(const DataFilePlan& plan)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <array>
 
+class QIODevice;
+
 // The device data file: 408 bytes that program the converter. Words are big-endian, texts one
 // Windows-1252 byte per character, lines end in CR LF.
 namespace datafile
@@ -57,6 +59,11 @@ AppError checkPlan(const DataFilePlan& plan);
 
 // The 408 bytes of a plan that passed checkPlan, checksum included.
 QByteArray encode(const DataFilePlan& plan);
+// Writes those bytes onto an open device; a failure carries `source`.
+AppError write(QIODevice& device, const DataFilePlan& plan, const QString& source);
+// Writes them to `path` through the save helper: an existing file stays intact until the new one
+// is complete.
+AppError save(const QString& path, const DataFilePlan& plan, const QString& source);
 
 // The identification text of a file: the header up to "REV" and the version, "KSW410 -02 CHL0123REV1.1.6".
 QString identification(const DataFilePlan& plan);

@@ -106,7 +106,7 @@ AppError writeDataFile(Session& s, const QString& path)
         return unread;
     if (const AppError refused = checkPlan(plan))
         return refused;
-    if (const AppError failed = fs::saveFile(path, encode(plan), MainFormSource))
+    if (const AppError failed = save(path, plan, MainFormSource))
         return failed;
     s.FileInformation = identification(plan);
     return AppError{};

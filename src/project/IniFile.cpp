@@ -103,9 +103,15 @@ IniFile IniFile::load(const QString& path, const QString& source, AppError* erro
     return fromBytes(bytes);
 }
 
+AppError IniFile::write(QIODevice& device, const QString& source) const
+{
+    return fs::writeBytes(device, toBytes(), source);
+}
+
 AppError IniFile::save(const QString& path, const QString& source) const
 {
-    return fs::saveFile(path, toBytes(), source);
+    return fs::saveFile(
+        path, [&](QIODevice& device) { return write(device, source); }, source);
 }
 
 IniFile::Span IniFile::findSection(const QString& section) const

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 // An initialisation file ("[Section]" lines followed by "key=value" lines) held in memory, read and
 // written the way the Windows private profile functions do it:
 // - section and key names are matched without regard to letter case, blanks around them ignored;
@@ -30,6 +32,8 @@ public:
     // Reads a file. A file that does not exist gives an empty document without an error; a file
     // that exists but cannot be read gives the error (classic number, `source`, the system's text).
     static IniFile load(const QString& path, const QString& source, AppError* error = nullptr);
+    // Writes the document onto an open device; a failure carries `source`.
+    AppError write(QIODevice& device, const QString& source) const;
     // Writes the document through the save helper: the old file stays intact until the new one is
     // complete.
     AppError save(const QString& path, const QString& source) const;

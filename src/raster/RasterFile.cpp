@@ -1,6 +1,7 @@
 #include "raster/RasterFile.h"
 
 #include "core/FieldReader.h"
+#include "core/FileSystem.h"
 
 #include <limits>
 
@@ -33,6 +34,25 @@ QByteArray formatLine(const RasterChannel& position)
 {
     return "\"" + position.frequencyText.toLatin1() + "\"," + QByteArray::number(position.channelNumber) +
            "," + QByteArray::number(position.spareNumber) + "," + QByteArray::number(position.kind);
+}
+
+QByteArray toBytes(const QList<RasterChannel>& positions)
+{
+    QByteArray out;
+    for (const RasterChannel& position : positions)
+        out += formatLine(position) + "\r\n";
+    return out;
+}
+
+AppError write(QIODevice& device, const QList<RasterChannel>& positions, const QString& source)
+{
+    return fs::writeBytes(device, toBytes(positions), source);
+}
+
+AppError save(const QString& path, const QList<RasterChannel>& positions, const QString& source)
+{
+    return fs::saveFile(
+        path, [&](QIODevice& device) { return write(device, positions, source); }, source);
 }
 
 } // namespace rasterfile

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/AppError.h"
 #include "core/Records.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+class QIODevice;
 
 // A raster file <App>/<name>.map: one line per raster position, four comma-separated fields:
 // the output frequency text, the channel number, a spare number and the kind (6 user band,
@@ -23,5 +26,13 @@ ReadResult parse(const QByteArray& bytes);
 
 // The raster editor's form of a position: "\"10964MHz\",1,1,7".
 QByteArray formatLine(const RasterChannel& position);
+
+// A raster file's bytes: the line of each position, in order, each ending in CR LF.
+QByteArray toBytes(const QList<RasterChannel>& positions);
+// Writes those bytes onto an open device; a failure carries `source`.
+AppError write(QIODevice& device, const QList<RasterChannel>& positions, const QString& source);
+// Writes them to `path` through the save helper: an existing file stays intact until the new one is
+// complete.
+AppError save(const QString& path, const QList<RasterChannel>& positions, const QString& source);
 
 } // namespace rasterfile

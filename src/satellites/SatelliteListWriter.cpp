@@ -1,9 +1,9 @@
 #include "satellites/SatelliteListWriter.h"
 
 #include "core/Cp1252.h"
+#include "core/FileSystem.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace
 {
@@ -52,16 +52,6 @@ AppError SatelliteListWriter::write(QIODevice& device, const QString& descriptio
 AppError SatelliteListWriter::write(const QString& path, const QString& description,
                                     const QList<TransponderEntry>& transponders)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return AppError{ErrNo::PathFileAccess, path, file.errorString()};
-    AppError error = write(file, description, transponders);
-    if (error) {
-        file.cancelWriting();
-        error.source = path;
-        return error;
-    }
-    if (!file.commit())
-        return AppError{ErrNo::DeviceIo, path, file.errorString()};
-    return AppError{};
+    return fs::saveFile(
+        path, [&](QIODevice& device) { return write(device, description, transponders); }, path);
 }

@@ -2,6 +2,27 @@
 
 #include <QTest>
 
+namespace
+{
+
+// Fails the running test once for expectations that were never met: `unmet` names each of them,
+// the failure points at the first one's line.
+void failUnmet(const QStringList& unmet, const std::source_location& first)
+{
+    if (unmet.isEmpty())
+        return;
+    const QByteArray message = unmet.join(QStringLiteral("; ")).toUtf8();
+    if (!QTest::currentTestFunction()) {
+        qCritical("%s (expected outside a test function)", message.constData());
+        return;
+    }
+    if (QTest::currentTestFailed())
+        return; // that failure is why the script was not played to its end
+    QTest::qFail(message.constData(), first.file_name(), static_cast<int>(first.line()));
+}
+
+} // namespace
+
 char* toString(BoxIcon icon)
 {
     return qstrdup(::boxName(icon).toUtf8().constData());
@@ -15,9 +36,28 @@ char* toString(BoxAnswer answer)
     return qstrdup(::boxName(answer).toUtf8().constData());
 }
 
-void ScriptedPrompter::expect(BoxAnswer answer, const QString& textContains)
+ScriptedPrompter::~ScriptedPrompter()
 {
-    m_queue.append(Expectation{answer, textContains});
+    verifyDone();
+}
+
+void ScriptedPrompter::expect(BoxAnswer answer, const QString& textContains, std::source_location where)
+{
+    m_queue.append(Expectation{answer, textContains, where});
+}
+
+void ScriptedPrompter::verifyDone()
+{
+    QStringList unmet;
+    for (const Expectation& e : std::as_const(m_queue)) {
+        unmet << QStringLiteral("Expected message box never showed: answer %1, text %2")
+                     .arg(::boxName(e.answer), e.textContains.isEmpty()
+                                                   ? QStringLiteral("any")
+                                                   : QStringLiteral("containing \"%1\"").arg(e.textContains));
+    }
+    const std::source_location first = m_queue.isEmpty() ? std::source_location() : m_queue.first().where;
+    m_queue.clear();
+    failUnmet(unmet, first);
 }
 
 BoxAnswer ScriptedPrompter::show(const MessageBoxRequest& box)
@@ -41,7 +81,7 @@ BoxAnswer ScriptedPrompter::show(const MessageBoxRequest& box)
 
 void ScriptedPrompter::clear()
 {
-    m_queue.clear();
+    verifyDone();
     m_shown.clear();
 }
 
@@ -54,5 +94,27 @@ std::optional<QString> ScriptedFileChooser::choose(const FileDialogRequest& requ
         QTest::qFail(("Unexpected file dialog: " + request.title.toUtf8()).constData(), __FILE__, __LINE__);
         return std::nullopt;
     }
-    return m_queue.takeFirst();
+    return m_queue.takeFirst().path;
+}
+
+ScriptedFileChooser::~ScriptedFileChooser()
+{
+    verifyDone();
+}
+
+void ScriptedFileChooser::expect(std::optional<QString> path, std::source_location where)
+{
+    m_queue.append(Expectation{std::move(path), where});
+}
+
+void ScriptedFileChooser::verifyDone()
+{
+    QStringList unmet;
+    for (const Expectation& e : std::as_const(m_queue)) {
+        unmet << QStringLiteral("Expected file dialog never showed: answer %1")
+                     .arg(e.path ? QStringLiteral("\"%1\"").arg(*e.path) : QStringLiteral("cancel"));
+    }
+    const std::source_location first = m_queue.isEmpty() ? std::source_location() : m_queue.first().where;
+    m_queue.clear();
+    failUnmet(unmet, first);
 }

@@ -13,7 +13,13 @@ QString testDataPath(const QString& name)
 
 TestApp::TestApp(Data data)
 {
-    if (data != Data::Empty)
+    if (data == Data::Small) {
+        QFile::copy(testDataPath(QStringLiteral("ZRL640.map")), appPath(QStringLiteral("ZRL640.map")));
+        QFile::copy(QStringLiteral(KSW_INSTALL_DATA) + QStringLiteral("/HW.cfg"),
+                    appPath(QStringLiteral("HW.cfg")));
+        QDir().mkpath(appPath(QStringLiteral("Data")));
+    }
+    if (data == Data::Installation || data == Data::FullInstallation)
         fs::copyTree(QStringLiteral(KSW_INSTALL_DATA), m_app.path());
     if (data == Data::Installation) {
         for (const QString& name : QDir(m_app.path()).entryList({QStringLiteral("*.map")}, QDir::Files))

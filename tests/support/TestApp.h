@@ -15,8 +15,9 @@ class TestApp
 public:
     // Installation: the installation data with one raster, tests/data/ZRL640.map (a broadband
     // raster), so that tests do not depend on the set of shipped rasters.
-    // FullInstallation: the installation data as shipped. Empty: nothing.
-    enum class Data { Installation, FullInstallation, Empty };
+    // FullInstallation: the installation data as shipped. Small: ZRL640.map, the installation's
+    // HW.cfg and an empty Data folder, nothing else. Empty: nothing.
+    enum class Data { Installation, FullInstallation, Small, Empty };
     explicit TestApp(Data data = Data::Installation);
 
     QString appDir() const { return m_app.path(); }
