@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "app/HelpMenu.h"
 #include "app/Shell.h"
+#include "app/ui/AppViews.h"
 #include "plan/ui/StandardView.h"
 #include "platform/ui/ContextHelp.h"
 
@@ -230,6 +232,8 @@ void MainWindow::bindFrame()
     connectItem(QStringLiteral("mSPrj"), [this] { m_form.mSPrj_Click(); });
     connectItem(QStringLiteral("mOpen"), [this] { m_form.mOpen_Click(); });
     connectItem(QStringLiteral("mSave"), [this] { m_form.mSave_Click(); });
+    connectItem(QStringLiteral("mHHelp"), [this] { helpmenu::mHHelp_Click(m_session); });
+    connectItem(QStringLiteral("mHAbout"), [this] { helpmenu::mHAbout_Click(m_session); });
 
     m_binder.addSync([this, &f] {
         FormBinder::showControl(m_tbMode, f.tbMode);
@@ -457,6 +461,7 @@ int MainWindow::run(QApplication& app)
     printing.setParent(&window);
     windows.setParent(&window);
     windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
+    registerAppViews(windows);
     window.show();
     // A program end during the first activation may come before the event loop runs.
     if (window.endStatus())

@@ -24,6 +24,8 @@ public:
     // Runs every reaction of a dialog's view (the main window's runner: it reports failures and
     // shows the main window's mirrors again afterwards).
     void setRunner(FormBinder::Runner runner) { m_runner = std::move(runner); }
+    // The runner the registered views hand their reactions to.
+    const FormBinder::Runner& runner() const { return m_runner; }
     void registerView(const QString& dialogName, ViewFactory factory);
 
     void showModal(Dialog& dialog) override;
