@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's pictures into data/Icon (no libraries needed): the window icon, the
-seven working-mode pictures and the maker's logo of the About box."""
+seven working-mode pictures, the transponder picture of the Expert page and the maker's logo of the
+About box."""
 import math
 import os
 import struct
@@ -40,6 +41,7 @@ GLYPHS = {
     "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
     "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
+    "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
     "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
     "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
@@ -48,10 +50,12 @@ GLYPHS = {
     "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
     "O": [".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
     "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
+    "Q": [".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"],
     "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
     "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
     "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
     "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
     "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
     "Z": ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"],
     "0": [".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."],
@@ -64,6 +68,7 @@ GLYPHS = {
     "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
     "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
     "9": [".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."],
+    "+": [".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."],
     "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
     " ": ["....."] * 7,
 }
@@ -158,6 +163,57 @@ def mode_picture(title, used, group, users):
         label = str(n)
         draw_text(px, x + (box_w - text_width(label)) // 2 + 1, 111, label, BLACK)
         x += box_w + gap
+    return px
+
+
+# The transponder picture: the box beside the Expert page's fields is 475 pixels high on a page of the
+# designed size and takes the picture's proportions, so at that size the picture shows pixel for pixel.
+TP_W, TP_H = 238, 475
+TP_BLOCK_W, TP_BLOCK_H, TP_ARROW_H = 212, 52, 22
+TP_CHAIN_TOP = 44
+
+# One output channel from top to bottom: label, what the Expert page sets there, sockets in yellow.
+TP_BLOCKS = [
+    ("LNB INPUT", "LNB1-LNB4", True),
+    ("INPUT AGC", "LEVEL 0-31", False),
+    ("CONVERTER", "INPUT TO OUTPUT FREQ", False),
+    ("OUTPUT AGC", "LEVEL 0-31", False),
+    ("POWER AMPLIFIER", "STEP -10 TO +2 DB", False),
+    ("OUTPUT", "CABLE 950-2150 MHZ", True),
+]
+
+
+def arrow_down(px, cx, y0, y1, colour):
+    """A shaft from y0 with a head that ends at y1."""
+    head = 7
+    fill(px, cx - 1, y0, cx + 1, y1 - head, colour)
+    for k in range(head):
+        fill(px, cx - (head - 1 - k), y1 - head + 1 + k, cx + (head - 1 - k), y1 - head + 1 + k, colour)
+
+
+def transponder_picture():
+    """The signal path of one output channel as a block diagram, read from top to bottom."""
+    px = canvas(TP_W, TP_H)
+    centred_text(px, 8, "TRANSPONDER", BLUE, 2)
+    centred_text(px, 27, "ONE OUTPUT CHANNEL", BLACK)
+    x0 = (TP_W - TP_BLOCK_W) // 2
+    x1 = x0 + TP_BLOCK_W - 1
+    y = TP_CHAIN_TOP
+    for k, (label, detail, socket) in enumerate(TP_BLOCKS):
+        if k > 0:
+            arrow_down(px, TP_W // 2, y, y + TP_ARROW_H - 2, BLACK)
+            y += TP_ARROW_H
+        y1 = y + TP_BLOCK_H - 1
+        if socket:
+            fill(px, x0, y, x1, y1, YELLOW)
+            frame(px, x0, y, x1, y1, GREY)
+            ink = BLACK
+        else:
+            fill(px, x0, y, x1, y1, BLUE)
+            ink = WHITE
+        centred_text(px, y + 11, label, ink, 2)
+        centred_text(px, y + 34, detail, ink)
+        y += TP_BLOCK_H
     return px
 
 
@@ -327,6 +383,8 @@ def main():
     for name, title, used, group, users in MODES:
         with open(os.path.join(ICON, name), "wb") as f:
             f.write(bmp_bytes(mode_picture(title, used, group, users)))
+    with open(os.path.join(ICON, "TP_Expert02.bmp"), "wb") as f:
+        f.write(bmp_bytes(transponder_picture()))
     with open(os.path.join(ICON, "Kest_Logo.jpg"), "wb") as f:
         f.write(jpeg_bytes(logo_picture()))
     return 0

@@ -430,7 +430,7 @@ private slots:
         const FileDialogRequest& dialog = run.app.chooser.requests().first();
         QCOMPARE(dialog.mode, FileDialogRequest::Mode::Save);
         QCOMPARE(dialog.title, QStringLiteral("Save Data File"));
-        QCOMPARE(dialog.filter, QStringLiteral("*.hex (Data-Files) (*.hex);;*.* (all Files) (*.*)"));
+        QCOMPARE(dialog.filter, QStringLiteral("Data-Files (*.hex);;all Files (*.*)"));
         QCOMPARE(dialog.fileName, QStringLiteral("KSW410CL.HEX"));
         QCOMPARE(dialog.folder, QDir::currentPath() + '/');
 
@@ -724,7 +724,7 @@ private slots:
         QCOMPARE(dialog.title, QStringLiteral("Open Data File"));
         QCOMPARE(dialog.filter,
                  QStringLiteral(
-                     "*.hex (Data-Files) (*.hex);;*.old (old Data-Files) (*.old);;*.* (all Files) (*.*)"));
+                     "Data-Files (*.hex);;old Data-Files (*.old);;all Files (*.*)"));
         QCOMPARE(dialog.folder, QDir::currentPath());
         QCOMPARE(dialog.fileName, QStringLiteral("KSW410CL.HEX"));
         QCOMPARE(s.lastFileName, QStringLiteral("plan.hex"));

@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(dialog.title, QString("Save Config File"));
         QCOMPARE(dialog.fileName, QString("KSW410CL")); // the kept name without its ending
         QCOMPARE(dialog.folder, run.work.path() + "/");
-        QCOMPARE(dialog.filter, QString("*.cfg (Config-Files) (*.cfg);;*.* (all Files) (*.*)"));
+        QCOMPARE(dialog.filter, QString("Config-Files (*.cfg);;all Files (*.*)"));
         QCOMPARE(run.app.prompter.last().title, reports::windowCaption(run.s()));
         QCOMPARE(run.s().lastFileName, QString("saved.cfg"));
     }

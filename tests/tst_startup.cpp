@@ -177,13 +177,17 @@ private slots:
         QCOMPARE(s.WorkingModeCount, 3); // delayed once
         QVERIFY(!s.form.tbMode.visible);
 
+        // The refilled list selects the mode it showed, with the mode's reaction: mode 2 does not
+        // fit the broadband raster, so the check sends it back to broadband.
         s.form.cbxCfg.index = 2;
+        app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Current operation mode not applicable!"));
         form.Form_Activate();
         QVERIFY(s.setupDone);
+        QCOMPARE(app.prompter.pending(), 0);
         QCOMPARE(s.WorkingModeCount, 7);
         QCOMPARE(s.form.vscrCfg.maximum, 6);
         QCOMPARE(s.form.cbxCfg.count(), 7);
-        QCOMPARE(s.form.cbxCfg.index, 2);
+        QCOMPARE(s.form.cbxCfg.index, 0);
         QVERIFY(s.form.tbMode.visible && s.form.tbMode.enabled);
         for (const auto& l : s.form.cbxDiseqc)
             QVERIFY(l.enabled);

@@ -48,6 +48,8 @@ void MainForm::Form_Load()
 {
     Session& s = m_s;
     MainFormControls& f = s.form;
+    // German until the stored language is applied further down.
+    s.language = 0;
     if (s.DeviceName.isEmpty()) {
         s.DeviceName = device::DeviceKsw410;
         s.DataFileName = device::DataFileKsw410;
@@ -210,7 +212,7 @@ void MainForm::mDevKSW_Click(int index)
         s.DataFileName.clear();
         s.userBandCapable = true;
     }
-    shell::ApplyLanguage(s);
+    shell::InitSpeech(s);
 }
 
 void MainForm::cmdCreate_Click()

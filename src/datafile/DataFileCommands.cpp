@@ -31,15 +31,6 @@ const QString SaveFilter = QStringLiteral("*.hex (Data-Files)|*.hex|*.* (all Fil
 const QString OpenFilter =
     QStringLiteral("*.hex (Data-Files)|*.hex|*.old (old Data-Files)|*.old|*.* (all Files)|*.*|");
 
-QString qtFilter(const QString& pairs)
-{
-    const QStringList parts = pairs.split(QLatin1Char('|'));
-    QStringList entries;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        entries << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
-    return entries.join(QStringLiteral(";;"));
-}
-
 // The last-used folder (up to and including the last separator) and file name of a chosen path.
 void rememberPath(Session& s, const QString& path)
 {
@@ -162,7 +153,7 @@ void SaveHexFile(Session& s)
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = GetMessageText(s, 3104);
-    request.filter = qtFilter(SaveFilter);
+    request.filter = fileDialogFilter(SaveFilter);
     request.folder = initialFolder(s, true);
     request.fileName = s.DataFileName;
 
@@ -317,7 +308,7 @@ void LoadHexFile(Session& s)
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.title = GetMessageText(s, 3103);
-    request.filter = qtFilter(OpenFilter);
+    request.filter = fileDialogFilter(OpenFilter);
     request.folder = initialFolder(s, false);
     request.fileName = s.DataFileName;
 

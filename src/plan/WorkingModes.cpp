@@ -38,7 +38,7 @@ void FillWorkingModeList(Session& s)
     s.form.cbxCfg.items.clear();
     for (int m = 0; m < s.WorkingModeCount; ++m)
         s.form.cbxCfg.items << GetMessageText(s, device::workingModeCaptionMessage(m));
-    s.form.cbxCfg.index = keep < s.form.cbxCfg.count() ? keep : -1;
+    selectMode(s, keep >= 0 ? keep : 0);
 }
 
 void setScrollValue(Session& s, int value)

@@ -3,6 +3,7 @@
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "platform/FileChooser.h"
 
 #include <QDir>
 
@@ -56,7 +57,7 @@ FileDialogRequest projectDialog(const Session& s, FileDialogRequest::Mode mode, 
     FileDialogRequest request;
     request.mode = mode;
     request.title = GetMessageText(s, titleMessage);
-    request.filter = QStringLiteral("*.cfg (Config-Files) (*.cfg);;*.* (all Files) (*.*)");
+    request.filter = fileDialogFilter(QStringLiteral("*.cfg (Config-Files)|*.cfg|*.* (all Files)|*.*"));
     request.folder = s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : s.lastFolder;
     request.fileName = fileName;
     return request;

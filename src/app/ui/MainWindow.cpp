@@ -7,6 +7,7 @@
 #include "app/HelpMenu.h"
 #include "app/Shell.h"
 #include "app/ui/AppViews.h"
+#include "platform/ui/DesignFont.h"
 #include "plan/ui/StandardView.h"
 #include "platform/ui/ContextHelp.h"
 
@@ -22,6 +23,7 @@
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "expert/ui/ExpertView.h"
+#include "expert/ui/ExpertViews.h"
 #include "plan/ui/StandardView.h"
 #include "platform/Clock.h"
 #include "platform/Help.h"
@@ -67,6 +69,7 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
       m_binder([this](const FormBinder::Reaction& reaction) { react(reaction); })
 {
     setObjectName(QStringLiteral("frmMain"));
+    useProgramFont();
     buildFrame();
     buildMenus();
     bindFrame();
@@ -226,7 +229,8 @@ void MainWindow::bindFrame()
                           [this, k] { m_form.mDevKSW_Click(k); });
     }
     for (int k = 0; k < static_cast<int>(f.mLng.size()); ++k)
-        m_binder.bindMenu(findChild<QAction*>(arrayName("mLng", k)), f.mLng[k], {});
+        m_binder.bindMenu(findChild<QAction*>(arrayName("mLng", k)), f.mLng[k],
+                          [this, k] { shell::mLng_Click(m_session, k); });
     m_binder.bindMenu(findChild<QAction*>(QStringLiteral("mPrint2")), f.mPrint2, {});
     connectItem(QStringLiteral("mLPrj"), [this] { m_form.mLPrj_Click(); });
     connectItem(QStringLiteral("mSPrj"), [this] { m_form.mSPrj_Click(); });
@@ -438,6 +442,7 @@ int MainWindow::run(QApplication& app)
     QtPrinting printing;
     QtClipboard clipboard;
     QtWindows windows;
+    registerExpertViews(windows);
     session.settings = &settings;
     session.help = &help;
     session.printing = &printing;

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "expert/ExpertPanel.h"
+#include "expert/LnbSettingsDialog.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/DesignFont.h"
@@ -172,6 +173,7 @@ void ExpertView::bind(FormBinder& binder, Session& s, const FormBinder::Reaction
     binder.bindClick(cmdExpRsDwn, [&s] { expert::cmdExpRsDwn_Click(s); });
     binder.bindClick(cmdExpRsUp, [&s] { expert::cmdExpRsUp_Click(s); });
     binder.bindClick(cmdExpRsLast, [&s] { expert::cmdExpRsLast_Click(s); });
+    binder.bindClick(cmdExpCfgLnb, [&s] { expert::cmdExpCfgLnb_Click(s); });
     binder.bindClick(cmdExpSave, [&s] { expert::cmdExpSave_Click(s); });
     binder.bindClick(cmdExpCreate, onCreate);
     binder.bindButton(cmdExpConnect, f.cmdExpConnect, {});

@@ -1,6 +1,7 @@
 #include "platform/ui/DesignFont.h"
 
 #include <QFontDatabase>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
 
@@ -35,4 +36,26 @@ QFont designFont(const QString& family, double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+QFont programFont()
+{
+    const QString narrow = QStringLiteral("Liberation Sans Narrow");
+    QFont font = QGuiApplication::font();
+    if (hasFamily(narrow)) {
+        font.setFamily(narrow);
+        font.setPointSizeF(9);
+    } else {
+        font.setPointSizeF(8);
+    }
+    return font;
+}
+
+void useProgramFont()
+{
+    static bool used = false;
+    if (used)
+        return;
+    used = true;
+    QApplication::setFont(programFont());
 }

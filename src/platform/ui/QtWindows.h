@@ -24,7 +24,7 @@ public:
     // Runs every reaction of a dialog's view (the main window's runner: it reports failures and
     // shows the main window's mirrors again afterwards).
     void setRunner(FormBinder::Runner runner) { m_runner = std::move(runner); }
-    // The runner the registered views hand their reactions to.
+    // The runner, for views that a room's factory builds.
     const FormBinder::Runner& runner() const { return m_runner; }
     void registerView(const QString& dialogName, ViewFactory factory);
 

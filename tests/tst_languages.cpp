@@ -1,0 +1,281 @@
+#include "app/MainForm.h"
+#include "app/Shell.h"
+#include "app/ui/MainWindow.h"
+#include "core/Session.h"
+#include "expert/ui/ExpertView.h"
+#include "plan/ui/StandardView.h"
+#include "platform/Settings.h"
+#include "support/TestApp.h"
+#include "support/TestWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+// The Language menu, the captions of each language and the language kept between runs.
+namespace
+{
+
+const QString Application = QStringLiteral("KSW410 _Duvizivire");
+
+// Settings that count what is written.
+class CountingSettings : public MemorySettings
+{
+public:
+    int writes = 0;
+    bool setValue(const QString& application, const QString& key, const QString& value) override
+    {
+        ++writes;
+        return MemorySettings::setValue(application, key, value);
+    }
+};
+
+struct Program {
+    TestApp app;
+    Session& s = *app.session;
+    CountingSettings settings;
+    MainForm form{s};
+    std::unique_ptr<TestWindow> window;
+
+    explicit Program(std::optional<QString> stored = std::nullopt)
+    {
+        if (stored)
+            settings.MemorySettings::setValue(Application, QStringLiteral("Language"), *stored);
+        s.settings = &settings;
+    }
+    void start()
+    {
+        form.Form_Load();
+        window = std::make_unique<TestWindow>(s, form);
+        window->react([this] { form.Form_Activate(); });
+    }
+    std::optional<QString> stored() const { return settings.value(Application, QStringLiteral("Language")); }
+    QAction* item(const QString& name) const { return window->findChild<QAction*>(name); }
+    void choose(int k) { item(QStringLiteral("mLng%1").arg(k))->trigger(); }
+    QString menuTitle(const QString& name) const
+    {
+        return window->findChild<QMenu*>(name)->menuAction()->text();
+    }
+};
+
+
+// The room a widget gives its text, in pixels, and the texts it shows.
+struct Shown {
+    QString what;
+    int needed = 0;
+    int room = 0;
+};
+
+int textWidth(const QWidget* w, const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    int widest = 0;
+    for (const QString& line : plain.split(QLatin1Char('\n')))
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+QList<Shown> clippedTexts(const QWidget* window)
+{
+    QList<Shown> clipped;
+    auto check = [&clipped](const QWidget* w, const QString& text, int room) {
+        const int needed = textWidth(w, text);
+        if (!text.isEmpty() && needed > room)
+            clipped.append({w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""), needed, room});
+    };
+    for (const QWidget* w : window->findChildren<const QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->objectName().isEmpty())
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (!label->wordWrap() && label->pixmap().isNull())
+                check(w, label->text(), label->contentsRect().width() - 2 * label->margin() - label->indent());
+        } else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            for (int i = 0; i < box->count(); ++i)
+                check(w, box->itemText(i), field.width());
+        } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            // The label is drawn inside the button's frame.
+            check(w, button->text(), button->width() - 4);
+        } else if (const auto* check_ = qobject_cast<const QAbstractButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(check_);
+            const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+            const int indicator = check_->style()->pixelMetric(
+                radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &option, check_);
+            const int spacing = check_->style()->pixelMetric(
+                radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &option, check_);
+            check(w, check_->text(), check_->width() - indicator - spacing);
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+            check(w, group->title(), group->width() - 16);
+        }
+    }
+    return clipped;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageWalk()
+    {
+        Program p;
+        p.start();
+        StandardView* page = p.window->standardView();
+        ExpertView* expert = p.window->expertView();
+        QCOMPARE(p.s.language, 1);
+        QCOMPARE(page->lblSAT[2]->text(), QStringLiteral("Satellite LNB 3"));
+
+        p.choose(0);
+        QCOMPARE(p.s.language, 0);
+        // A blank before the input number in the labels, none in the tooltips.
+        QCOMPARE(page->lblSAT[2]->text(), QStringLiteral("Satellit LNB 3"));
+        QCOMPARE(page->cbxSat[2]->toolTip(), QStringLiteral("Satellit für LNB-Eingang wählen3"));
+        QCOMPARE(page->cmdRemove->text(), QStringLiteral("Entf."));
+        QCOMPARE(page->frSettings->title(), QStringLiteral("Einstellungen"));
+        QCOMPARE(expert->lblExpOutPga->text(), QStringLiteral("Ausgangsverstärker-Einstellungen"));
+        QCOMPARE(expert->optF[1]->text(), QStringLiteral("SAT"));
+        QCOMPARE(p.menuTitle(QStringLiteral("mFile")), QStringLiteral("&Datei"));
+        QCOMPARE(p.menuTitle(QStringLiteral("mAbout")), QStringLiteral("?"));
+        QCOMPARE(p.item(QStringLiteral("mLPrj"))->text(), QStringLiteral("&Öffnen Project"));
+        QCOMPARE(page->cbxCfg->itemText(0), QStringLiteral("Breitband"));
+        QCOMPARE(page->cbxCfg->count(), 7);
+        QVERIFY(page->Rtb->toPlainText().startsWith(QStringLiteral("Datei-Informationen:")));
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("KSW410 "));
+        // Exactly the current language carries the check mark; the raster keeps its own.
+        QVERIFY(p.item(QStringLiteral("mLng0"))->isChecked());
+        QVERIFY(!p.item(QStringLiteral("mLng1"))->isChecked());
+        QVERIFY(p.item(QStringLiteral("mRZrl0"))->isChecked());
+        QCOMPARE(p.item(QStringLiteral("mLng0"))->text(), QStringLiteral("Deutsch"));
+        QCOMPARE(p.stored(), QStringLiteral("0"));
+
+        p.choose(1);
+        QCOMPARE(page->lblSAT[2]->text(), QStringLiteral("Satellite LNB 3"));
+        QCOMPARE(p.menuTitle(QStringLiteral("mFile")), QStringLiteral("&File"));
+        QCOMPARE(page->cbxCfg->itemText(0), QStringLiteral("Broadband"));
+        QVERIFY(page->Rtb->toPlainText().startsWith(QStringLiteral("File information:")));
+        QVERIFY(!p.item(QStringLiteral("mLng0"))->isChecked());
+        QVERIFY(p.item(QStringLiteral("mLng1"))->isChecked());
+        QCOMPARE(p.stored(), QStringLiteral("1"));
+        // The third language is not offered in the menu.
+        QVERIFY(!p.item(QStringLiteral("mLng2"))->isVisible());
+    }
+
+    void languageChangeKeepsTheWorkingModeAndResetsTheExpertPage()
+    {
+        Program p;
+        p.start();
+        p.s.form.tbModeIndex = 1;
+        p.form.tbMode_Click();
+        p.s.rs_current = 4;
+        p.choose(0);
+        QCOMPARE(p.s.rs_current, 1);
+        QCOMPARE(p.s.form.cbxCfg.index, 0);
+    }
+
+    void storedLanguage_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("first run") << std::optional<QString>() << 1 << 1;
+        QTest::newRow("German") << std::optional<QString>("0") << 0 << 0;
+        QTest::newRow("English") << std::optional<QString>("1") << 1 << 0;
+        QTest::newRow("third language") << std::optional<QString>("2") << 2 << 0;
+        QTest::newRow("empty") << std::optional<QString>("") << 1 << 1;
+        QTest::newRow("letters") << std::optional<QString>("de") << 1 << 1;
+        QTest::newRow("seven") << std::optional<QString>("7") << 1 << 1;
+        QTest::newRow("negative") << std::optional<QString>("-1") << 1 << 1;
+        QTest::newRow("fraction") << std::optional<QString>("0.5") << 1 << 1;
+    }
+    void storedLanguage()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(int, language);
+        QFETCH(int, writes);
+        Program p(stored);
+        p.start();
+        QCOMPARE(p.s.language, language);
+        QCOMPARE(p.settings.writes, writes);
+        QCOMPARE(p.stored(), QString::number(language));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(p.s.form.mLng[k].checked, k == language);
+    }
+
+    void choosingTheCurrentLanguageStoresNothingNew()
+    {
+        Program p(QStringLiteral("1"));
+        p.start();
+        p.choose(1);
+        QCOMPARE(p.settings.writes, 0);
+        p.choose(0);
+        p.choose(0);
+        QCOMPARE(p.settings.writes, 1);
+        QCOMPARE(p.stored(), QStringLiteral("0"));
+    }
+
+    void languageFollowsTheDeviceName()
+    {
+        Program p;
+        p.start();
+        p.s.DeviceName.clear();
+        shell::mLng_Click(p.s, 0);
+        QCOMPARE(p.settings.value(QStringLiteral("_Duvizivire"), QStringLiteral("Language")), QStringLiteral("0"));
+        QCOMPARE(p.stored(), QStringLiteral("1"));
+    }
+
+    void captionsFit_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("page");
+        QTest::newRow("German, Standard") << 0 << 0;
+        QTest::newRow("English, Standard") << 1 << 0;
+        QTest::newRow("third language, Standard") << 2 << 0;
+        QTest::newRow("German, Expert") << 0 << 1;
+        QTest::newRow("English, Expert") << 1 << 1;
+        QTest::newRow("third language, Expert") << 2 << 1;
+    }
+    void captionsFit()
+    {
+        QFETCH(int, language);
+        QFETCH(int, page);
+        Program p(QString::number(language));
+        p.start();
+        p.window->show();
+        QCoreApplication::processEvents();
+        if (page == 1) {
+            p.s.form.tbModeIndex = 1;
+            p.window->react([&p] { p.form.tbMode_Click(); });
+        }
+        QCoreApplication::processEvents();
+        // KSW_SCREENSHOTS=folder keeps a picture of each language and page to look at.
+        if (const QString folder = qEnvironmentVariable("KSW_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            p.window->grab().save(folder + QStringLiteral("/main-language%1-page%2.png").arg(language).arg(page));
+        }
+        QStringList report;
+        for (const Shown& shown : clippedTexts(p.window.get()))
+            report << QStringLiteral("%1 needs %2 px, has %3").arg(shown.what).arg(shown.needed).arg(shown.room);
+        QVERIFY2(report.isEmpty(), qPrintable(report.join(QStringLiteral("\n"))));
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
