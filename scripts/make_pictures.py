@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's pictures into data/Icon (no libraries needed): the window icon, the
-seven working-mode pictures and the transponder picture of the Expert page."""
+seven working-mode pictures, the transponder picture of the Expert page and the maker's logo of the
+About box."""
+import math
 import os
 import struct
 import sys
@@ -42,6 +44,7 @@ GLYPHS = {
     "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
     "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
     "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
     "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
     "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
@@ -236,6 +239,143 @@ def ico_bytes(px):
     return header + entry + image
 
 
+# The logo of the About box, at the size of its picture box (1997 x 615 twips, 15 twips per pixel).
+LOGO_W, LOGO_H = 133, 41
+
+
+def logo_picture():
+    """The maker's name in white on the window blue, with a dish sending three arcs of signal."""
+    px = canvas(LOGO_W, LOGO_H, BLUE)
+    draw_text(px, 6, 6, "KEST", WHITE, 4)
+    cx, cy = 104, 30
+    for y in range(LOGO_H):
+        for x in range(LOGO_W):
+            dx, dy = x - cx, cy - y
+            r = math.hypot(dx, dy)
+            if dx >= 0 and dy >= 0 and any(abs(r - ring) <= 1.2 for ring in (8, 15, 22)):
+                px[y][x] = WHITE
+    fill(px, cx - 2, cy - 2, cx + 2, cy + 2, YELLOW)
+    return px
+
+
+# A baseline JPEG: 4:4:4 YCbCr, fixed-length Huffman codes and integer arithmetic throughout, so
+# the file is the same on every machine.
+ZIGZAG = sorted(range(64), key=lambda i: (i // 8 + i % 8, i // 8 if (i // 8 + i % 8) % 2 else i % 8))
+LUMA_Q = [16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55,
+          14, 13, 16, 24, 40, 57, 69, 56, 14, 17, 22, 29, 51, 87, 80, 62,
+          18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
+          49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99]
+CHROMA_Q = [17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
+            24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99] + [99] * 32
+DCT_ONE = 1 << 13
+DCT = [[round(DCT_ONE * 0.5 * (math.sqrt(0.5) if u == 0 else 1.0) * math.cos((2 * x + 1) * u * math.pi / 16))
+        for x in range(8)] for u in range(8)]
+# Every DC size (0 to 11) has a 4-bit code; every AC symbol (run, size) an 8-bit code.
+DC_SYMBOLS = list(range(12))
+AC_SYMBOLS = [0x00, 0xF0] + [run << 4 | size for run in range(16) for size in range(1, 11)]
+
+
+def scaled_quant(table, quality):
+    scale = 5000 // quality if quality < 50 else 200 - 2 * quality
+    return [min(255, max(1, (q * scale + 50) // 100)) for q in table]
+
+
+def div_round(n, d):
+    return (2 * n + d) // (2 * d)
+
+
+def fdct_quant(block, quant):
+    rows = [[sum(DCT[u][x] * block[y * 8 + x] for x in range(8)) for u in range(8)] for y in range(8)]
+    out = [0] * 64
+    for v in range(8):
+        for u in range(8):
+            coef = sum(DCT[v][y] * rows[y][u] for y in range(8))
+            out[v * 8 + u] = div_round(coef, DCT_ONE * DCT_ONE * quant[v * 8 + u])
+    return out
+
+
+class BitWriter:
+    def __init__(self):
+        self.out = bytearray()
+        self.acc = 0
+        self.bits = 0
+
+    def put(self, value, length):
+        for i in reversed(range(length)):
+            self.acc = self.acc << 1 | (value >> i) & 1
+            self.bits += 1
+            if self.bits == 8:
+                self.out.append(self.acc)
+                if self.acc == 0xFF:
+                    self.out.append(0)
+                self.acc = self.bits = 0
+
+    def flush(self):
+        while self.bits:
+            self.put(1, 1)
+        return bytes(self.out)
+
+
+def magnitude(value):
+    size = abs(value).bit_length()
+    return size, value if value >= 0 else value + (1 << size) - 1
+
+
+def jpeg_bytes(px, quality=95):
+    h, w = len(px), len(px[0])
+    planes = [[], [], []]
+    for row in px:
+        for (r, g, b) in row:
+            planes[0].append((299 * r + 587 * g + 114 * b) // 1000)
+            planes[1].append((-168736 * r - 331264 * g + 500000 * b) // 1000000 + 128)
+            planes[2].append((500000 * r - 418688 * g - 81312 * b) // 1000000 + 128)
+    quants = [scaled_quant(LUMA_Q, quality), scaled_quant(CHROMA_Q, quality)]
+    writer = BitWriter()
+    previous_dc = [0, 0, 0]
+    for by in range(0, h, 8):
+        for bx in range(0, w, 8):
+            for c in range(3):
+                block = [planes[c][min(by + y, h - 1) * w + min(bx + x, w - 1)] - 128
+                         for y in range(8) for x in range(8)]
+                coefs = fdct_quant(block, quants[min(c, 1)])
+                zz = [coefs[i] for i in ZIGZAG]
+                size, bits = magnitude(zz[0] - previous_dc[c])
+                previous_dc[c] = zz[0]
+                writer.put(DC_SYMBOLS.index(size), 4)
+                writer.put(bits, size)
+                run = 0
+                for value in zz[1:]:
+                    if value == 0:
+                        run += 1
+                        continue
+                    while run > 15:
+                        writer.put(AC_SYMBOLS.index(0xF0), 8)
+                        run -= 16
+                    size, bits = magnitude(value)
+                    writer.put(AC_SYMBOLS.index(run << 4 | size), 8)
+                    writer.put(bits, size)
+                    run = 0
+                if run:
+                    writer.put(AC_SYMBOLS.index(0x00), 8)
+    scan = writer.flush()
+
+    def segment(marker, body):
+        return struct.pack(">BBH", 0xFF, marker, len(body) + 2) + body
+
+    def huffman(table_class, length, symbols):
+        counts = [0] * 16
+        counts[length - 1] = len(symbols)
+        return bytes([table_class]) + bytes(counts) + bytes(symbols)
+
+    return (b"\xFF\xD8"
+            + segment(0xE0, b"JFIF\x00" + struct.pack(">BBBHHBB", 1, 1, 0, 1, 1, 0, 0))
+            + segment(0xDB, b"".join(bytes([t]) + bytes(q[i] for i in ZIGZAG) for t, q in enumerate(quants)))
+            + segment(0xC0, struct.pack(">BHHB", 8, h, w, 3) + bytes([1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1]))
+            + segment(0xC4, huffman(0x00, 4, DC_SYMBOLS) + huffman(0x10, 8, AC_SYMBOLS))
+            + segment(0xDA, bytes([3, 1, 0x00, 2, 0x00, 3, 0x00, 0, 63, 0]))
+            + scan + b"\xFF\xD9")
+
+
 def main():
     os.makedirs(ICON, exist_ok=True)
     with open(os.path.join(ICON, "Hardware.ico"), "wb") as f:
@@ -245,6 +385,8 @@ def main():
             f.write(bmp_bytes(mode_picture(title, used, group, users)))
     with open(os.path.join(ICON, "TP_Expert02.bmp"), "wb") as f:
         f.write(bmp_bytes(transponder_picture()))
+    with open(os.path.join(ICON, "Kest_Logo.jpg"), "wb") as f:
+        f.write(jpeg_bytes(logo_picture()))
     return 0
 
 

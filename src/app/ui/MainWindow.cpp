@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "app/HelpMenu.h"
 #include "app/Shell.h"
+#include "app/ui/AppViews.h"
 #include "platform/ui/DesignFont.h"
 #include "plan/ui/StandardView.h"
 #include "platform/ui/ContextHelp.h"
@@ -249,6 +251,8 @@ void MainWindow::bindFrame()
     connectItem(QStringLiteral("mSatAdd"), [this] { m_form.mSatAdd_Click(); });
     connectItem(QStringLiteral("mSatEdit"), [this] { m_form.mSatEdit_Click(); });
     connectItem(QStringLiteral("mSatDel"), [this] { m_form.mSatDel_Click(); });
+    connectItem(QStringLiteral("mHHelp"), [this] { helpmenu::mHHelp_Click(m_session); });
+    connectItem(QStringLiteral("mHAbout"), [this] { helpmenu::mHAbout_Click(m_session); });
 
     m_binder.addSync([this, &f] {
         FormBinder::showControl(m_tbMode, f.tbMode);
@@ -479,6 +483,7 @@ int MainWindow::run(QApplication& app)
     windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
     registerRasterViews(windows);
     registerSatelliteViews(windows);
+    registerAppViews(windows);
     window.show();
     // A program end during the first activation may come before the event loop runs.
     if (window.endStatus())

@@ -5,6 +5,53 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+namespace
+{
+
+// The help window. A page that is not there, whether asked for by the program or by a link,
+// shows a page that says so: the window is never left empty.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    explicit HelpBrowser(QString folder) : m_folder(std::move(folder)) {}
+
+protected:
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override
+    {
+        const QString path = url.toLocalFile();
+        if (url.isLocalFile() && !QFileInfo(path).isFile())
+            setHtml(notFoundPage(path));
+        else
+            QTextBrowser::doSetSource(url, type);
+        const QString title = documentTitle();
+        setWindowTitle(title.isEmpty() ? QFileInfo(path).fileName() : title);
+    }
+
+private:
+    QString notFoundPage(const QString& path) const
+    {
+        const QString shown = QDir::toNativeSeparators(path).toHtmlEscaped();
+        QString html = QStringLiteral("<html><head><title>Page not found</title></head><body>"
+                                      "<h2>Page not found</h2><p>The help page %1 is not there.</p>"
+                                      "<h2>Seite nicht gefunden</h2><p>Die Hilfeseite %1 fehlt.</p>")
+                           .arg(shown);
+        const QString contents = m_folder + QStringLiteral("/index.html");
+        if (QFileInfo(contents).isFile() && QFileInfo(path) != QFileInfo(contents)) {
+            html += QStringLiteral("<p><a href=\"%1\">Contents / Inhalt</a></p>")
+                        .arg(QUrl::fromLocalFile(contents).toString().toHtmlEscaped());
+        }
+        return html + QStringLiteral("</body></html>");
+    }
+
+    QString m_folder;
+};
+
+// The third language has no pages of its own: its topics (3xx) show the English page (2xx).
+constexpr int ThirdLanguageTopics = 300;
+constexpr int LanguageTopicStep = 100;
+
+} // namespace
+
 QtHelp::~QtHelp()
 {
     closeAll();
@@ -17,7 +64,11 @@ void QtHelp::showContents()
 
 void QtHelp::showTopic(int topic)
 {
-    showPage(QString::number(topic) + QStringLiteral(".html"));
+    QString page = QString::number(topic) + QStringLiteral(".html");
+    if (topic >= ThirdLanguageTopics && topic < ThirdLanguageTopics + LanguageTopicStep &&
+        !QFileInfo(pagePath(page)).isFile())
+        page = QString::number(topic - LanguageTopicStep) + QStringLiteral(".html");
+    showPage(page);
 }
 
 void QtHelp::closeAll()
@@ -26,22 +77,21 @@ void QtHelp::closeAll()
         delete m_window.data();
 }
 
+QString QtHelp::pagePath(const QString& page) const
+{
+    return m_folder + QLatin1Char('/') + page;
+}
+
 void QtHelp::showPage(const QString& page)
 {
     if (!m_window) {
-        m_window = new QTextBrowser;
+        m_window = new HelpBrowser(m_folder);
         m_window->setObjectName(QStringLiteral("helpWindow"));
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->setOpenLinks(true);
-        m_window->resize(640, 480);
+        m_window->resize(720, 540);
     }
-    const QString path = m_folder + QLatin1Char('/') + page;
-    if (QFileInfo::exists(path)) {
-        m_window->setSource(QUrl::fromLocalFile(path));
-    } else {
-        m_window->setPlainText(QStringLiteral("No help page ") + QDir::toNativeSeparators(path));
-    }
-    m_window->setWindowTitle(m_window->documentTitle().isEmpty() ? page : m_window->documentTitle());
+    m_window->setSource(QUrl::fromLocalFile(pagePath(page)));
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

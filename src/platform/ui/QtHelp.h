@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 
 // The program's help pages, HTML in <App>/Help: index.html for the contents and <topic>.html for
-// a topic, shown in one help window of the program's own.
+// a topic, shown in one help window of the program's own. A missing page shows "Page not found".
 class QtHelp : public Help
 {
 public:
@@ -21,6 +21,7 @@ public:
     QTextBrowser* window() const { return m_window; }
 
 private:
+    QString pagePath(const QString& page) const;
     void showPage(const QString& page);
 
     QString m_folder;

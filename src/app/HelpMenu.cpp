@@ -1,0 +1,26 @@
+#include "app/HelpMenu.h"
+
+#include "app/frmAbout.h"
+#include "core/Session.h"
+#include "platform/Help.h"
+
+#include <memory>
+
+namespace helpmenu
+{
+
+void mHHelp_Click(Session& s)
+{
+    s.help->showContents();
+}
+
+void mHAbout_Click(Session& s)
+{
+    s.showModeless(frmAbout::Name, [&s] {
+        auto about = std::make_unique<frmAbout>(s);
+        about->Form_Load();
+        return about;
+    });
+}
+
+} // namespace helpmenu
