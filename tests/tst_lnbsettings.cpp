@@ -353,6 +353,7 @@ private slots:
         QVERIFY(run.s.form.ckExpTPen.checked);
         QCOMPARE(run.s.form.txtExpInFreq.text, QString("1600"));
 
+        const QString overviewBefore = run.s.form.txtExpOvw.text;
         LnbSettingsDialog* d = run.open();
         pick(*d, "band3=2");
         run.app.prompter.expect(BoxAnswer::Ok, ConfirmText);
@@ -364,6 +365,8 @@ private slots:
         QCOMPARE(run.s.form.cbxExpLnb.index, 4);
         QCOMPARE(run.s.form.cbxExpPol.index, 1);
         QCOMPARE(run.s.form.cbxExpDiseqc.index, 4);
+        QCOMPARE(run.s.form.txtExpOvw.text, expert::overviewText(run.s));
+        QVERIFY(run.s.form.txtExpOvw.text != overviewBefore);
     }
 
     // A second press brings the open dialog to the front as it is; once closed, a press reads the

@@ -132,6 +132,8 @@ void LnbSettingsDialog::cmdOK_Click()
     }
 
     expert::GotoRecordSet(s, s.rs_current);
+    // The overview lists every record: it shows the cleared ones at once, not after the next Save.
+    expert::FillExpertOverview(s);
     unload();
 }
 

@@ -35,7 +35,7 @@ constexpr double PageHeight = 7635;
 constexpr int ListHeight = 315;
 constexpr int TextHeight = 285;
 constexpr int LabelHeight = 255;
-constexpr int PictureWidth = 3600; // until the transponder picture gives its proportions
+constexpr int PictureWidth = 3600; // the design width; the layout gives the box the picture's proportions
 
 int across(double fraction)
 {
