@@ -225,15 +225,14 @@ void RasterEditor::readRaster(const QString& name)
 
 bool RasterEditor::writeRaster(const QString& path)
 {
-    QByteArray bytes;
+    QList<RasterChannel> lines;
     for (int r = 1; r < RasterGrid::Rows; ++r) {
         const int sat = toSat(frequencyValue(flgTPMap.text[r][1]));
         const bool marked = hasMarks() && flgTPMap.text[r][MarkColumn] == QLatin1String("X");
-        const RasterChannel line{QString::number(sat) + QStringLiteral("MHz"), r, r,
-                                 static_cast<int16_t>(marked ? device::KindUserBand : device::KindChannel)};
-        bytes += rasterfile::formatLine(line) + "\r\n";
+        lines.append({QString::number(sat) + QStringLiteral("MHz"), r, r,
+                      static_cast<int16_t>(marked ? device::KindUserBand : device::KindChannel)});
     }
-    if (const AppError failed = fs::saveFile(path, bytes, kDialogName)) {
+    if (const AppError failed = fs::saveFile(path, rasterfile::toBytes(lines), kDialogName)) {
         reports::ShowFileError(m_s, failed);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "raster/RasterFile.h"
 
+#include "core/Cp1252.h"
 #include "core/FieldReader.h"
 #include "core/FileSystem.h"
 
@@ -32,7 +33,7 @@ ReadResult parse(const QByteArray& bytes)
 
 QByteArray formatLine(const RasterChannel& position)
 {
-    return "\"" + position.frequencyText.toLatin1() + "\"," + QByteArray::number(position.channelNumber) +
+    return "\"" + cp1252::encode(position.frequencyText) + "\"," + QByteArray::number(position.channelNumber) +
            "," + QByteArray::number(position.spareNumber) + "," + QByteArray::number(position.kind);
 }
 
