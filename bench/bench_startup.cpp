@@ -13,7 +13,12 @@
 namespace
 {
 
-double runOnce(const QString& program)
+struct Run {
+    double ms = -1;
+    double peakKilobytes = 0;
+};
+
+Run runOnce(const QString& program)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -33,8 +38,14 @@ double runOnce(const QString& program)
     }
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
         elapsed < 0)
-        return -1;
-    return elapsed / 1e6;
+        return {};
+    // The process's last words: "peak <kB>", its peak resident memory.
+    said += p.readAllStandardOutput();
+    Run run{elapsed / 1e6, 0};
+    const int at = said.lastIndexOf("peak ");
+    if (at >= 0)
+        run.peakKilobytes = said.mid(at + 5).trimmed().toDouble();
+    return run;
 }
 
 double median(std::vector<double> v)
@@ -51,24 +62,34 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int runs = argc > 1 ? std::max(20, QString::fromLocal8Bit(argv[1]).toInt()) : 25;
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, programPeak, barePeak;
     runOnce(QStringLiteral(KSW_STARTUP_PROBE)); // warm the file cache for both
     runOnce(QStringLiteral(KSW_BARE_WINDOW));
     for (int i = 0; i < runs; ++i) {
-        const double a = runOnce(QStringLiteral(KSW_STARTUP_PROBE));
-        const double b = runOnce(QStringLiteral(KSW_BARE_WINDOW));
-        if (a < 0 || b < 0) {
+        const Run a = runOnce(QStringLiteral(KSW_STARTUP_PROBE));
+        const Run b = runOnce(QStringLiteral(KSW_BARE_WINDOW));
+        if (a.ms < 0 || b.ms < 0) {
             out << "a run failed\n";
             return 1;
         }
-        program.push_back(a);
-        bare.push_back(b);
+        program.push_back(a.ms);
+        bare.push_back(b.ms);
+        programPeak.push_back(a.peakKilobytes);
+        barePeak.push_back(b.peakKilobytes);
     }
     const double mp = median(program);
     const double mb = median(bare);
     out << "runs: " << runs << " each, alternating, offscreen platform\n";
     out << "program start to first-show set-up: " << QString::number(mp, 'f', 1) << " ms (median)\n";
-    out << "bare Qt Widgets window: " << QString::number(mb, 'f', 1) << " ms (median)\n";
+    out << "bare Qt Widgets window with a menu and a line of text: " << QString::number(mb, 'f', 1)
+        << " ms (median)\n";
+    const double pp = median(programPeak);
+    const double pb = median(barePeak);
+    if (pp > 0 && pb > 0) {
+        out << "peak memory: program " << QString::number(pp / 1024, 'f', 1) << " MiB, bare window "
+            << QString::number(pb / 1024, 'f', 1) << " MiB, ratio " << QString::number(pp / pb, 'f', 2)
+            << " (median)\n";
+    }
     out << "ratio: " << QString::number(mp / mb, 'f', 2) << "\n";
     return 0;
 }

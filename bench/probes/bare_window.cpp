@@ -1,7 +1,13 @@
-// The baseline of bench_startup: a bare Qt Widgets window process, ending when first activated.
+// The baseline of bench_startup: a bare Qt Widgets window process that shows text (a menu bar with
+// one menu and a label with one line), ending when first activated. Any window that shows text
+// pays for the font database on its first text measurement, so the baseline does too.
+#include "PeakMemory.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -27,7 +33,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     BareWindow w;
+    w.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+    w.setCentralWidget(new QLabel(QStringLiteral("Satellite LNB 1")));
     w.resize(793, 575);
     w.show();
-    return app.exec();
+    const int status = app.exec();
+    printPeakMemory();
+    return status;
 }

@@ -1,4 +1,5 @@
 // The program, ending as soon as its first-show set-up is done: what bench_startup measures.
+#include "PeakMemory.h"
 #include "app/ui/MainWindow.h"
 
 #include <QApplication>
@@ -6,5 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return MainWindow::runUntilFirstShown(app);
+    const int status = MainWindow::runUntilFirstShown(app);
+    printPeakMemory();
+    return status;
 }
