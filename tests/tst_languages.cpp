@@ -1,5 +1,15 @@
 #include "app/MainForm.h"
+#include "app/HelpMenu.h"
 #include "app/Shell.h"
+#include "app/frmAbout.h"
+#include "app/ui/AppViews.h"
+#include "expert/LnbSettingsDialog.h"
+#include "expert/ui/ExpertViews.h"
+#include "platform/ui/DialogView.h"
+#include "platform/ui/QtWindows.h"
+#include "raster/ui/RasterEditorView.h"
+#include "satellites/dlgNewSAT.h"
+#include "satellites/ui/SatelliteEditorView.h"
 #include "app/ui/MainWindow.h"
 #include "core/Session.h"
 #include "expert/ui/ExpertView.h"
@@ -273,6 +283,49 @@ private slots:
         QStringList report;
         for (const Shown& shown : clippedTexts(p.window.get()))
             report << QStringLiteral("%1 needs %2 px, has %3").arg(shown.what).arg(shown.needed).arg(shown.room);
+        QVERIFY2(report.isEmpty(), qPrintable(report.join(QStringLiteral("\n"))));
+    }
+
+    // The dialogs in each language: LNB input settings, raster editor, satellite editor, About box.
+    void dialogCaptionsFit_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("third language") << 2;
+    }
+    void dialogCaptionsFit()
+    {
+        QFETCH(int, language);
+        QtWindows windows; // outlives the session that shows through it
+        registerExpertViews(windows);
+        registerRasterViews(windows);
+        registerSatelliteViews(windows);
+        registerAppViews(windows);
+        Program p(QString::number(language));
+        p.s.windows = &windows;
+        p.start();
+        windows.setParent(p.window.get());
+        windows.setRunner([&p](const FormBinder::Reaction& reaction) { p.window->react(reaction); });
+        p.window->show();
+        p.window->react([&p] { expert::cmdExpCfgLnb_Click(p.s); });
+        p.window->react([&p] { p.form.mREdit_Click(); });
+        p.app.chooser.expect(p.app.appPath(QStringLiteral("Channellists/Astra 19.2E.txt")));
+        p.window->react([&p] { p.form.mSatEdit_Click(); });
+        p.window->react([&p] { helpmenu::mHAbout_Click(p.s); });
+        QCoreApplication::processEvents();
+
+        QStringList report;
+        for (const QString& name : {LnbSettingsDialog::Name, QStringLiteral("dlgNewTP"), dlgNewSAT::Name,
+                                    frmAbout::Name}) {
+            DialogView* view = windows.openView(name);
+            QVERIFY2(view, qPrintable(name));
+            for (const Shown& shown : clippedTexts(view))
+                report << QStringLiteral("%1: %2 needs %3 px, has %4")
+                              .arg(name, shown.what)
+                              .arg(shown.needed)
+                              .arg(shown.room);
+        }
         QVERIFY2(report.isEmpty(), qPrintable(report.join(QStringLiteral("\n"))));
     }
 };
