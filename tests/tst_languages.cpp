@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -327,6 +328,20 @@ private slots:
                               .arg(shown.room);
         }
         QVERIFY2(report.isEmpty(), qPrintable(report.join(QStringLiteral("\n"))));
+    }
+
+    // The settings frame's labels stay white on the blue frame also while their fields are disabled.
+    void settingsLabelsStayWhite()
+    {
+        Program p;
+        p.start();
+        StandardView* page = p.window->standardView();
+        QVERIFY(!page->txtInFreq->isEnabled());
+        page->frSettings->setEnabled(false);
+        for (QLabel* label : {page->lblLnbSel, page->lblInFreq, page->lblUTp}) {
+            QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::white));
+            QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+        }
     }
 };
 
