@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace fs
 {
 
@@ -114,6 +118,24 @@ AppError writeBytes(QIODevice& device, const QByteArray& bytes, const QString& s
     return AppError{number, source, device.errorString()};
 }
 
+// A write that the process's file-size limit stopped says so: the system's text for it does not
+// always come through ("Unknown error").
+AppError namingTheSizeLimit(AppError error, qint64 size)
+{
+#ifdef Q_OS_UNIX
+    struct rlimit limit {
+    };
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<quint64>(size) > static_cast<quint64>(limit.rlim_cur)) {
+        error.description = QStringLiteral("File too large: the file-size limit of this process is %1 bytes")
+                                .arg(static_cast<quint64>(limit.rlim_cur));
+    }
+#else
+    Q_UNUSED(size);
+#endif
+    return error;
+}
+
 AppError saveFile(const QString& path, const DeviceWriter& write, const QString& source)
 {
     QSaveFile f(path);
@@ -127,10 +149,10 @@ AppError saveFile(const QString& path, const DeviceWriter& write, const QString&
     if (error) {
         f.cancelWriting();
         error.source = source;
-        return error;
+        return namingTheSizeLimit(error, f.pos());
     }
     if (!f.commit())
-        return AppError{errorNumber(f.error(), true), source, f.errorString()};
+        return namingTheSizeLimit(AppError{errorNumber(f.error(), true), source, f.errorString()}, f.pos());
     return AppError{};
 }
 
