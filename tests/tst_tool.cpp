@@ -459,6 +459,15 @@ private slots:
         QVERIFY2(r.err.contains("File too large: the file-size limit of this process is "),
                  qPrintable(r.err));
         QCOMPARE(contentOf(list), QByteArray("the old list"));
+
+        // The commands that run the program stop at their private copy of the installation.
+        TestApp app;
+        const Result copy =
+            runShell(QStringLiteral("ulimit -f 1 && exec \"$0\" project \"$1\" -o \"$2\" --app \"$3\""),
+                     {fixture("full-plan.hex"), m_dir.filePath("limited.cfg"), app.appDir()});
+        QCOMPARE(copy.status, 1);
+        QVERIFY2(copy.err.contains("File too large: the file-size limit of this process is "),
+                 qPrintable(copy.err));
     }
 
     void theProgramItself()

@@ -16,6 +16,29 @@
 namespace fs
 {
 
+namespace
+{
+
+// A write that the process's file-size limit stopped says so: the system's text for it does not
+// always come through ("Unknown error").
+AppError namingTheSizeLimit(AppError error, qint64 size)
+{
+#ifdef Q_OS_UNIX
+    struct rlimit limit {
+    };
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<quint64>(size) > static_cast<quint64>(limit.rlim_cur)) {
+        error.description = QStringLiteral("File too large: the file-size limit of this process is %1 bytes")
+                                .arg(static_cast<quint64>(limit.rlim_cur));
+    }
+#else
+    Q_UNUSED(size);
+#endif
+    return error;
+}
+
+} // namespace
+
 bool FileExists(const QString& path)
 {
     if (path.isEmpty())
@@ -74,16 +97,31 @@ bool isPlainFileName(const QString& folder, const QString& name, const QString& 
            QDir::cleanPath(file.absolutePath()) == QDir::cleanPath(dir.absolutePath());
 }
 
-bool copyTree(const QString& from, const QString& to)
+bool copyTree(const QString& from, const QString& to, QString* why)
 {
-    if (!QDir().mkpath(to))
+    if (!QDir().mkpath(to)) {
+        if (why)
+            *why = QDir::toNativeSeparators(to) + QStringLiteral(": cannot create the folder");
         return false;
+    }
     const QDir src(from);
     for (const QFileInfo& fi :
          src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QString target = to + QLatin1Char('/') + fi.fileName();
-        if (fi.isDir() ? !copyTree(fi.filePath(), target) : !QFile::copy(fi.filePath(), target))
+        if (fi.isDir()) {
+            if (!copyTree(fi.filePath(), target, why))
+                return false;
+            continue;
+        }
+        QFile file(fi.filePath());
+        if (!file.copy(target)) {
+            if (why) {
+                const AppError e =
+                    namingTheSizeLimit(AppError{ErrNo::DeviceIo, QString(), file.errorString()}, fi.size());
+                *why = QDir::toNativeSeparators(fi.filePath()) + QStringLiteral(": ") + e.description;
+            }
             return false;
+        }
     }
     return true;
 }
@@ -116,24 +154,6 @@ AppError writeBytes(QIODevice& device, const QByteArray& bytes, const QString& s
     const int number =
         file && file->error() != QFileDevice::NoError ? errorNumber(file->error(), true) : ErrNo::DeviceIo;
     return AppError{number, source, device.errorString()};
-}
-
-// A write that the process's file-size limit stopped says so: the system's text for it does not
-// always come through ("Unknown error").
-AppError namingTheSizeLimit(AppError error, qint64 size)
-{
-#ifdef Q_OS_UNIX
-    struct rlimit limit {
-    };
-    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-        static_cast<quint64>(size) > static_cast<quint64>(limit.rlim_cur)) {
-        error.description = QStringLiteral("File too large: the file-size limit of this process is %1 bytes")
-                                .arg(static_cast<quint64>(limit.rlim_cur));
-    }
-#else
-    Q_UNUSED(size);
-#endif
-    return error;
 }
 
 AppError saveFile(const QString& path, const DeviceWriter& write, const QString& source)

@@ -49,8 +49,10 @@ BoxAnswer HeadlessProgram::answer(const MessageBoxRequest& box)
 
 bool HeadlessProgram::start()
 {
-    if (!m_app.isValid() || !m_temp.isValid() || !fs::copyTree(m_options.appDir, m_app.path())) {
-        m_err << "ksw410-tool: cannot use the installation folder " << m_options.appDir << Qt::endl;
+    QString why;
+    if (!m_app.isValid() || !m_temp.isValid() || !fs::copyTree(m_options.appDir, m_app.path(), &why)) {
+        m_err << "ksw410-tool: cannot use the installation folder " << m_options.appDir
+              << (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')')) << Qt::endl;
         return false;
     }
     try {
