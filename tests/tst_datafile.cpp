@@ -1,3 +1,4 @@
+#include "core/MessageCatalogue.h"
 #include "core/Session.h"
 #include "datafile/DataFileCodec.h"
 #include "datafile/DataFileCommands.h"
@@ -8,12 +9,15 @@
 #include "raster/RasterSelection.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
+#include "tool/DataFileReport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QTest>
 #include <functional>
+#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -166,8 +170,14 @@ QByteArray fixture(const QString& name)
 QString patched(Program& run, const QString& name, const QList<QPair<int, int>>& bytes)
 {
     QByteArray data = fixture(name);
-    for (const auto& [offset, value] : bytes)
+    bool checksumGiven = false;
+    for (const auto& [offset, value] : bytes) {
         data[offset] = char(value);
+        checksumGiven = checksumGiven || offset == 405;
+    }
+    // The file stays sound unless the patch is to its checksum.
+    if (!checksumGiven)
+        data[405] = char(datafile::checksumOf(data));
     const QString path = run.path("patched.hex");
     if (!writeAll(path, data))
         QTest::qFail("cannot write the patched file", __FILE__, __LINE__);
@@ -510,37 +520,65 @@ private slots:
         QVERIFY(s.lastFileName.isEmpty());
     }
 
-    void valueThatDoesNotFitIsRefused_data()
+    // Every channel field at both edges of its range, and one step beyond each.
+    void channelFieldRanges_data()
     {
         QTest::addColumn<int>("channel");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("value");
-        QTest::newRow("input AGC above a byte") << 3 << "inputAgc" << 256;
-        QTest::newRow("output AGC below zero") << 9 << "outputAgc" << -1;
-        QTest::newRow("amplifier step above 8") << 5 << "amplifierStep" << 9;
-        QTest::newRow("input amplifier above 8") << 1 << "inputAmplifier" << 9;
-        QTest::newRow("input IF of three bytes") << 1 << "inputIf" << 65536;
-        QTest::newRow("output IF of three bytes") << 7 << "outputIf" << 70000;
-        QTest::newRow("kind above a byte") << 2 << "kind" << 300;
+        QTest::addColumn<bool>("written");
+        const struct {
+            const char* field;
+            QList<int> taken;
+            QList<int> refused;
+        } fields[] = {
+            {"lnb", {0, 4}, {-1, 5}},
+            {"inputIf", {0, 950, 2200}, {-1, 1, 949, 2201, 30000, 32767, 65536}},
+            {"inputAgc", {0, 31}, {-1, 32, 256}},
+            {"inputAmplifier", {0, 8}, {-1, 9}},
+            {"outputIf", {0, 950, 2200}, {-1, 1, 949, 2201, 70000}},
+            {"outputAgc", {0, 31}, {-1, 32}},
+            {"amplifierStep", {0, 5}, {-1, 6, 7, 9}},
+            {"kind", {6, 7}, {5, 8, 300}},
+            {"enabled", {0, 1}, {-1, 2, 7}},
+        };
+        int channel = 0;
+        for (const auto& f : fields) {
+            for (const bool written : {true, false}) {
+                for (const int value : written ? f.taken : f.refused) {
+                    channel = channel % 9 + 1;
+                    QTest::addRow("%s %d", f.field, value) << channel << QString(f.field) << value << written;
+                }
+            }
+        }
     }
-    void valueThatDoesNotFitIsRefused()
+    void channelFieldRanges()
     {
         QFETCH(int, channel);
         QFETCH(QString, field);
         QFETCH(int, value);
+        QFETCH(bool, written);
         Program run;
         Session& s = run.s();
         ChannelRecord r = store::ReadRecord(s, channel);
         const QMap<QString, std::function<void(int)>> setters{
+            {"lnb", [&](int v) { r.lnb = int16_t(v); }},
+            {"inputIf", [&](int v) { r.inputIf = v; }},
             {"inputAgc", [&](int v) { r.inputAgc = int16_t(v); }},
+            {"inputAmplifier", [&](int v) { r.inputAmplifier = int16_t(v); }},
+            {"outputIf", [&](int v) { r.outputIf = v; }},
             {"outputAgc", [&](int v) { r.outputAgc = int16_t(v); }},
             {"amplifierStep", [&](int v) { r.amplifierStep = int16_t(v); }},
-            {"inputAmplifier", [&](int v) { r.inputAmplifier = int16_t(v); }},
-            {"inputIf", [&](int v) { r.inputIf = v; }},
-            {"outputIf", [&](int v) { r.outputIf = v; }},
-            {"kind", [&](int v) { r.kind = int16_t(v); }}};
+            {"kind", [&](int v) { r.kind = int16_t(v); }},
+            {"enabled", [&](int v) { r.enabled = int16_t(v); }}};
         setters[field](value);
         QVERIFY(!store::WriteRecord(s, channel, r));
+        if (written) {
+            // What the writer takes, the companion's check passes.
+            const QByteArray bytes = run.save("edge.hex");
+            QCOMPARE(tool::problemsOf(tool::decodeForInspection(bytes)), QStringList());
+            return;
+        }
         run.app.prompter.expect(BoxAnswer::Ok);
         datafile::SaveHexFile(s);
         const MessageBoxRequest& box = run.app.prompter.last();
@@ -553,6 +591,79 @@ private slots:
         QCOMPARE(box.icon, BoxIcon::Critical);
         QVERIFY(run.app.chooser.requests().isEmpty());
         QVERIFY(s.FileInformation.isEmpty());
+    }
+
+    void inputFieldRanges()
+    {
+        datafile::DataFilePlan plan;
+        plan.deviceName = "KSW410 ";
+        for (ChannelRecord& r : plan.records)
+            r.kind = 7;
+        for (const auto& [band, diseqc, refused] :
+             QList<std::tuple<int, int, QString>>{{0, 0, ""},
+                                                  {3, 4, ""},
+                                                  {4, 0, "LNB3: value 4 of band"},
+                                                  {-1, 0, "LNB3: value -1 of band"},
+                                                  {0, 5, "LNB3: value 5 of diseqc"},
+                                                  {0, -1, "LNB3: value -1 of diseqc"}}) {
+            plan.inputs[2].band = band;
+            plan.inputs[2].diseqc = diseqc;
+            const AppError e = datafile::checkPlan(plan);
+            QCOMPARE(e.number, refused.isEmpty() ? 0 : 2024);
+            if (!refused.isEmpty())
+                QVERIFY2(e.description.startsWith(refused), qPrintable(e.description));
+            else
+                QCOMPARE(tool::problemsOf(tool::decodeForInspection(datafile::encode(plan))), QStringList());
+        }
+    }
+
+    // Random plans, most values near the edges of their ranges: whatever the writer writes passes
+    // the companion's check, and what it refuses it names.
+    void randomPlansWriteOnlySoundFiles()
+    {
+        Program run;
+        Session& s = run.s();
+        QRandomGenerator random(20261213);
+        const auto near = [&random](const QList<int>& edges) {
+            const int edge = edges.at(random.bounded(int(edges.size())));
+            return edge + random.bounded(-1, 2);
+        };
+        int written = 0;
+        int refusals = 0;
+        for (int round = 0; round < 60; ++round) {
+            for (int n = 1; n <= 9; ++n) {
+                ChannelRecord r = store::ReadRecord(s, n);
+                // Mostly sound values; now and then one beyond an edge.
+                const bool wild = random.bounded(6) == 0;
+                r.lnb = int16_t(wild ? near({0, 4}) : random.bounded(5));
+                r.inputIf = wild ? near({0, 950, 2200}) : (random.bounded(2) ? 0 : random.bounded(950, 2201));
+                r.outputIf = wild ? near({0, 950, 2200}) : random.bounded(950, 2201);
+                r.inputAgc = int16_t(wild ? near({0, 31}) : random.bounded(32));
+                r.outputAgc = int16_t(wild ? near({0, 31}) : random.bounded(32));
+                r.inputAmplifier = int16_t(wild ? near({0, 8}) : random.bounded(9));
+                r.amplifierStep = int16_t(wild ? near({0, 5}) : random.bounded(6));
+                r.kind = int16_t(wild ? near({6, 7}) : random.bounded(6, 8));
+                r.enabled = int16_t(wild ? near({0, 1}) : random.bounded(2));
+                QVERIFY(!store::WriteRecord(s, n, r));
+            }
+            s.userBandCapable = random.bounded(4) != 0;
+            datafile::DataFilePlan plan;
+            QVERIFY(!datafile::planOfSession(s, plan));
+            const QString name = QString("random%1.hex").arg(round);
+            if (const AppError refused = datafile::checkPlan(plan)) {
+                QCOMPARE(refused.number, 2024);
+                run.app.prompter.expect(BoxAnswer::Ok, refused.description);
+                datafile::SaveHexFile(s);
+                QVERIFY(!QFile::exists(run.path(name)));
+                ++refusals;
+                continue;
+            }
+            const QByteArray bytes = run.save(name);
+            QCOMPARE(bytes.size(), 408);
+            QCOMPARE(tool::problemsOf(tool::decodeForInspection(bytes)), QStringList());
+            ++written;
+        }
+        QVERIFY(written > 0 && refusals > 0); // the seed gives both outcomes
     }
 
     void kindIsNotCheckedWithoutUserBands()
@@ -778,6 +889,7 @@ private slots:
         writer.selectRaster("ZZ-High");
         QByteArray bytes = writer.save("high.hex");
         bytes[91] = char(code);
+        bytes[405] = char(datafile::checksumOf(bytes));
         QVERIFY(writeAll(writer.path("high.hex"), bytes));
         Program reader(true);
         reader.load(writer.path("high.hex"));
@@ -802,6 +914,7 @@ private slots:
         writer.selectRaster("ZZ-High");
         QByteArray bytes = writer.save("high.hex");
         bytes[91] = char(code);
+        bytes[405] = char(datafile::checksumOf(bytes));
         QVERIFY(writeAll(writer.path("high.hex"), bytes));
         Program run(true, false);
         QCOMPARE(run.s().form.cbxCfg.count(), 3);
@@ -967,14 +1080,70 @@ private slots:
         QCOMPARE(run.s().channel(1).satelliteIndex, int16_t(1));
     }
 
-    void wrongChecksumIsReadLikeAnyOther()
+    void wrongChecksumAsksBeforeLoading_data()
     {
+        QTest::addColumn<BoxAnswer>("answer");
+        QTest::newRow("Yes loads the file") << BoxAnswer::Yes;
+        QTest::newRow("No leaves the plan") << BoxAnswer::No;
+    }
+    void wrongChecksumAsksBeforeLoading()
+    {
+        QFETCH(BoxAnswer, answer);
         Program run;
+        Session& s = run.s();
+        s.lastFileName = "before.hex";
+        const QList<ChannelRecord> records = run.records();
+        const QList<int> inputs = run.inputs();
         const int good = uchar(fixture("full-plan.hex")[405]);
-        run.load(patched(run, "full-plan.hex", {{405, good ^ 0x5A}}));
-        Program writer;
-        makeFullPlan(writer);
-        QCOMPARE(run.records(), writer.records());
+        const QString file = patched(run, "full-plan.hex", {{405, good ^ 0x5A}});
+
+        run.app.chooser.expect(file);
+        run.app.prompter.expect(answer,
+                                "The file is damaged: its checksum does not match.\r\nLoad it anyway?");
+        if (answer == BoxAnswer::Yes)
+            run.app.prompter.expect(BoxAnswer::Ok, "Settings loaded successfull.");
+        datafile::LoadHexFile(s);
+        const MessageBoxRequest& question = run.app.prompter.shown().at(0);
+        QCOMPARE(question.icon, BoxIcon::Exclamation);
+        QCOMPARE(question.buttons, BoxButtons::YesNo);
+        QCOMPARE(question.defaultAnswer, BoxAnswer::No);
+        QCOMPARE(question.title, QStringLiteral("KSW410_Duvizivire"));
+        if (answer == BoxAnswer::Yes) {
+            Program writer;
+            makeFullPlan(writer);
+            QCOMPARE(run.records(), writer.records());
+            QCOMPARE(s.FileInformation, QStringLiteral("KSW410 -02 CHL0241REV1.1.6"));
+        } else {
+            QCOMPARE(run.app.prompter.shown().size(), 1);
+            QCOMPARE(run.records(), records);
+            QCOMPARE(run.inputs(), inputs);
+            QVERIFY(s.FileInformation.isEmpty());
+        }
+    }
+
+    void damagedFixtureIsNotTakenOnNo()
+    {
+        // Band 9, AGC 40 and an IF of 2968 under the old checksum: No, and nothing of it is taken.
+        Program run;
+        Session& s = run.s();
+        s.channel(4) = OutputChannel{1, 1200, 10950, 1, 0, 0, 7};
+        run.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty! Overwrite it?");
+        run.app.chooser.expect(testDataPath("full-plan-damaged.hex"));
+        run.app.prompter.expect(BoxAnswer::No, "The file is damaged");
+        datafile::LoadHexFile(s);
+        QVERIFY(store::IsChannelPlanEmpty(s)); // as the question of the first step left it
+        QCOMPARE(run.app.prompter.shown().size(), 2);
+        QVERIFY(s.FileInformation.isEmpty());
+    }
+
+    void damagedQuestionInEveryLanguage()
+    {
+        const QString english = "The file is damaged: its checksum does not match.\r\nLoad it anyway?";
+        QCOMPARE(GetMessageText(datafile::DamagedFileQuestion, 1, "KSW410 "), english);
+        QCOMPARE(GetMessageText(datafile::DamagedFileQuestion, 2, "KSW410 "), english);
+        QCOMPARE(
+            GetMessageText(datafile::DamagedFileQuestion, 0, "KSW410 "),
+            QString::fromUtf8("Die Datei ist beschädigt: ihre Prüfsumme stimmt nicht.\r\nTrotzdem laden?"));
     }
 
     void nonEmptyPlanAsksFirst()

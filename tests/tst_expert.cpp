@@ -267,6 +267,46 @@ private slots:
         QCOMPARE(p.read(1).outputIf, qint32(1010));
     }
 
+    void saveRefusesALevelNoDataFileTakes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("output AGC 40 from a file") << "outputAgc" << 40;
+        QTest::newRow("input AGC 32 from a file") << "inputAgc" << 32;
+        QTest::newRow("amplifier step 6 from a file") << "amplifierStep" << 6;
+    }
+    void saveRefusesALevelNoDataFileTakes()
+    {
+        // The list has no entry for the stored level: it selects nothing, and Save would store -1.
+        QFETCH(QString, field);
+        QFETCH(int, stored);
+        Started p;
+        ChannelRecord r = record(1, 0, 0, 1250, 1010);
+        if (field == "outputAgc")
+            r.outputAgc = int16_t(stored);
+        else if (field == "inputAgc")
+            r.inputAgc = int16_t(stored);
+        else
+            r.amplifierStep = int16_t(stored);
+        p.write(2, r);
+        p.enterExpertPage();
+        expert::GotoRecordSet(p.s(), 2);
+        p.app.prompter.expect(BoxAnswer::Ok, "Channel 2: value -1 of " + field +
+                                                 " does not fit into the data file.\r\nData not saved.");
+        expert::cmdExpSave_Click(p.s());
+        QVERIFY(p.app.prompter.last().text.startsWith("Systemerror:  2024\r\n"));
+        QCOMPARE(p.read(2), r);
+        QCOMPARE(p.s().rs_current, 2);
+
+        // A level chosen from the list is stored.
+        (field == "outputAgc"  ? p.f().cbxExpOutAgc
+         : field == "inputAgc" ? p.f().cbxExpInAgc
+                               : p.f().cbxExpOutPga)
+            .index = 3;
+        expert::cmdExpSave_Click(p.s());
+        QCOMPARE(p.s().rs_current, 3);
+    }
+
     void saveAcceptsADisabledRecordWithFrequencyZero()
     {
         Started p;

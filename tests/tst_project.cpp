@@ -492,6 +492,82 @@ private slots:
         }
     }
 
+    // Every key that becomes a field of the device data file, at both edges of its range and one
+    // step beyond: a project no device data file can take is refused as a whole.
+    void valuesOutsideTheDataFileRanges_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("refusal");
+        const struct {
+            const char* key;
+            const char* value; // in the plant, channel 2
+            const char* field;
+            QList<int> taken;
+            QList<int> refused;
+        } keys[] = {
+            {"FREQ_TP1", "1350", "inputIf", {0, 950, 2200}, {-1, 1, 7, 949, 2201, 30000, 32767}},
+            {"IN_AGC1", "11", "inputAgc", {0, 31}, {-1, 32}},
+            {"OUT_AGC1", "21", "outputAgc", {0, 31}, {-1, 32}},
+            {"OUT_PGA1", "1", "amplifierStep", {0, 5}, {-1, 6, 7}},
+            {"TP_EN1", "1", "enabled", {0, 1}, {-1, 2, 7}},
+        };
+        for (const auto& k : keys) {
+            const QByteArray from = QByteArray(k.key) + "=" + k.value + "\r\n";
+            const QString section = QByteArray(k.key).startsWith("FREQ") ? "DATA" : "EXPERT";
+            for (const int v : k.taken)
+                QTest::addRow("%s=%d", k.key, v)
+                    << from << QByteArray(k.key) + "=" + QByteArray::number(v) + "\r\n"
+                    << QString();
+            for (const int v : k.refused) {
+                QTest::addRow("%s=%d", k.key, v)
+                    << from << QByteArray(k.key) + "=" + QByteArray::number(v) + "\r\n"
+                    << QString(
+                           "2024: Error in Main Form\r\nChannel 2: value %1 of %2 does not fit into the data "
+                           "file ([%3] %4).\r\nReading aborted.")
+                           .arg(v)
+                           .arg(k.field, section, k.key);
+            }
+        }
+        QTest::newRow("LNB_1=4") << QByteArray("LNB_1=2\r\n") << QByteArray("LNB_1=4\r\n") << QString();
+        QTest::newRow("LNB_1=-1") << QByteArray("LNB_1=2\r\n") << QByteArray("LNB_1=-1\r\n")
+                                  << "380 : Error in  Main Form\r\nInvalid property value ([DATA] "
+                                     "LNB_1)\r\nLoading settings canceled.";
+    }
+    void valuesOutsideTheDataFileRanges()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, refusal);
+        QByteArray file = plant();
+        QVERIFY(file.contains(from));
+        file.replace(from, to);
+        Run run;
+        Session& s = run.s();
+        const QString before = planState(s);
+        QCOMPARE(run.load(file, 1), refusal.isEmpty());
+        if (refusal.isEmpty()) {
+            QCOMPARE(run.shownTexts(), QStringList{loaded()});
+            return;
+        }
+        QCOMPARE(run.shownTexts(), QStringList{refusal});
+        QCOMPARE(planState(s), before);
+    }
+
+    void recommendedLevelsAreNotTheFilesToCheck()
+    {
+        // With the recommended levels the file's levels are not taken, so not refused either.
+        QByteArray file = plant();
+        file.replace("Revision=6", "Revision=5");
+        file.replace("OUT_PGA1=1\r\n", "OUT_PGA1=7\r\n");
+        Run run;
+        QVERIFY(run.load(file, 1, BoxAnswer::Yes));
+        QCOMPARE(store::ReadRecord(run.s(), 2).amplifierStep, run.s().hardwareRow(2).amplifierStep);
+        Run kept;
+        QVERIFY(!kept.load(file, 1, BoxAnswer::No));
+        QVERIFY(kept.shownTexts().last().contains("([EXPERT] OUT_PGA1)"));
+    }
+
     void refusedLoadKeepsThePlanAsAfterTheQuestion()
     {
         Run run;

@@ -4,10 +4,12 @@
 #include "tool/ToolCommands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,39 @@ Result run(const QStringList& arguments)
 QString fixture(const QString& name)
 {
     return testDataPath(name);
+}
+
+// The built companion, run by a shell so that file names may be any bytes: `script` sees the
+// program as $0 and `args` as $1, $2, ...
+Result runShell(const QString& script, const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"), QStringList{"-c", script, QStringLiteral(KSW_TOOL_PATH)} + args);
+    Result r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// The built companion with plain arguments.
+Result runProgram(const QStringList& args)
+{
+    return runShell(QStringLiteral("exec \"$0\" \"$@\""), args);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -311,6 +346,128 @@ private slots:
         }
         r = run({"import", m_dir.filePath("missing"), "-o", none});
         QCOMPARE(r.status, 2);
+    }
+
+    void damagedDeviceFileOnlyWithIgnoreChecksum()
+    {
+        TestApp app;
+        QByteArray bytes = contentOf(fixture("full-plan.hex"));
+        bytes[405] = char(uchar(bytes[405]) ^ 0x5A); // only the checksum is wrong
+        const QString damaged = m_dir.filePath("damaged.hex");
+        QVERIFY(writeFile(damaged, bytes));
+        const QString out = m_dir.filePath("damaged.cfg");
+
+        Result r = runProgram({"project", damaged, "-o", out, "--app", app.appDir()});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("The file is damaged: its checksum does not match. Load it anyway?\n"),
+                 qPrintable(r.err));
+        QVERIFY(r.err.contains("--ignore-checksum"));
+        QVERIFY(!QFile::exists(out));
+
+        r = runProgram({"project", damaged, "-o", out, "--app", app.appDir(), "--ignore-checksum"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(contentOf(out).contains("FREQ_TP0=1178\r\n"));
+
+        // 408 bytes of nothing are damaged too.
+        const QString zeros = m_dir.filePath("zeros.hex");
+        QVERIFY(writeFile(zeros, QByteArray(408, '\0')));
+        r = runProgram({"project", zeros, "-o", m_dir.filePath("zeros.cfg"), "--app", app.appDir()});
+        QCOMPARE(r.status, 1);
+        QVERIFY(!QFile::exists(m_dir.filePath("zeros.cfg")));
+    }
+
+    void outputThatIsTheInputIsRefused()
+    {
+        TestApp app;
+        const QString project = m_dir.filePath("self.cfg");
+        QVERIFY(QFile::copy(fixture("project/Plant.cfg"), project));
+        const QByteArray before = contentOf(project);
+        const QString link = m_dir.filePath("link.cfg");
+        QVERIFY(QFile::link(project, link));
+        for (const QString& output : {project, link, QString("./") + QFileInfo(project).fileName()}) {
+            const Result r =
+                runShell(QStringLiteral("cd \"$1\" && exec \"$0\" build self.cfg -o \"$2\" --app \"$3\""),
+                         {m_dir.path(), output, app.appDir()});
+            QCOMPARE(r.status, 2);
+            QCOMPARE(r.errLines().size(), 1);
+            QVERIFY2(r.err.contains("is the input file"), qPrintable(r.err));
+            QCOMPARE(contentOf(project), before);
+        }
+        const QString table = m_dir.filePath("table.legacy");
+        QVERIFY(QFile::copy(fixture("dvb/Badr-5-26.0E.legacy"), table));
+        const Result r = runProgram({"import", table, "-o", table});
+        QCOMPARE(r.status, 2);
+        QCOMPARE(contentOf(table), contentOf(fixture("dvb/Badr-5-26.0E.legacy")));
+    }
+
+    void missingInputIsReportedBeforeAnythingRuns_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("build") << QStringList{"build", "@missing.cfg", "-o", "@out.hex"};
+        QTest::newRow("project") << QStringList{"project", "@missing.hex", "-o", "@out.cfg"};
+        QTest::newRow("export") << QStringList{"export", "@missing.hex", "-o", "@out.rtf"};
+        QTest::newRow("import") << QStringList{"import", "@missing.hex", "-o", "@out.txt"};
+        QTest::newRow("check") << QStringList{"check", "@missing.hex"};
+        QTest::newRow("build of a folder") << QStringList{"build", "@", "-o", "@out.hex"};
+    }
+    void missingInputIsReportedBeforeAnythingRuns()
+    {
+        QFETCH(QStringList, arguments);
+        QStringList resolved;
+        for (const QString& a : arguments)
+            resolved << (a.startsWith('@') ? m_dir.filePath(a.mid(1)) : a);
+        const Result r = runProgram(resolved);
+        QCOMPARE(r.status, 2);
+        // One line of the companion's (Qt's notes of a GUI application's start aside).
+        const QStringList lines = r.errLines().filter(QRegularExpression("^(?!QStandardPaths: )"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(r.out.isEmpty());
+        const QString reason = arguments[1] == "@" ? "it is a folder" : "no such file";
+        QVERIFY2(r.err.contains("cannot read " + resolved[1]) && r.err.contains(reason), qPrintable(r.err));
+        QVERIFY(!QFile::exists(m_dir.filePath("out.hex")) && !QFile::exists(m_dir.filePath("out.cfg")));
+    }
+
+    void namesThatAreNotUtf8()
+    {
+        TestApp app;
+        // a\377.hex: the byte 0xFF is no UTF-8.
+        const QString copy = QStringLiteral("cp \"$1\" \"$2/$(printf 'a\\377.hex')\" && ");
+        Result r = runShell(copy + QStringLiteral("exec \"$0\" check \"$2/$(printf 'a\\377.hex')\""),
+                            {fixture("full-plan.hex"), m_dir.path()});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("ok\n"));
+
+        // project and build write such names too, and leave no stand-in behind.
+        r = runShell(QStringLiteral("A=\"$1/$(printf 'a\\377.hex')\"; B=\"$1/$(printf 'b\\377.cfg')\"; "
+                                    "C=\"$1/$(printf 'c\\377.hex')\"; "
+                                    "\"$0\" project \"$A\" -o \"$B\" --app \"$2\" 2>/dev/null && "
+                                    "\"$0\" build \"$B\" -o \"$C\" --app \"$2\" 2>/dev/null && "
+                                    "\"$0\" check \"$C\" && ls -a \"$1\" | grep -c ksw410-tool; "
+                                    "rm -f \"$A\" \"$B\" \"$C\""),
+                     {m_dir.path(), app.appDir()});
+        QCOMPARE(r.out, QStringLiteral("ok\n0\n"));
+    }
+
+    void fileSizeLimitIsNamed()
+    {
+        const QString list = m_dir.filePath("Limited.txt");
+        QVERIFY(writeFile(list, "the old list"));
+        const Result r =
+            runShell(QStringLiteral("ulimit -f 1 && exec \"$0\" import \"$1\" -o \"$2\" --comment \"$3\""),
+                     {fixture("dvb/Badr-5-26.0E.legacy"), list, QString(3000, 'x')});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains("File too large: the file-size limit of this process is "),
+                 qPrintable(r.err));
+        QCOMPARE(contentOf(list), QByteArray("the old list"));
+
+        // The commands that run the program stop at their private copy of the installation.
+        TestApp app;
+        const Result copy =
+            runShell(QStringLiteral("ulimit -f 1 && exec \"$0\" project \"$1\" -o \"$2\" --app \"$3\""),
+                     {fixture("full-plan.hex"), m_dir.filePath("limited.cfg"), app.appDir()});
+        QCOMPARE(copy.status, 1);
+        QVERIFY2(copy.err.contains("File too large: the file-size limit of this process is "),
+                 qPrintable(copy.err));
     }
 
     void theProgramItself()

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 // The companion's build and project commands, end to end on fixture projects and fixture
@@ -146,7 +147,11 @@ private slots:
         QTest::newRow("damaged project")
             << QStringList{"build", "@bad.cfg", "-o", "@out.hex"} << 1 << " - [Error]: ";
         QTest::newRow("missing project")
-            << QStringList{"build", "@none.cfg", "-o", "@out.hex"} << 1 << " - [Error]: ";
+            << QStringList{"build", "@none.cfg", "-o", "@out.hex"} << 2 << "none.cfg: no such file\n";
+        QTest::newRow("missing device file")
+            << QStringList{"project", "@none.hex", "-o", "@out.cfg"} << 2 << "none.hex: no such file\n";
+        QTest::newRow("project onto itself")
+            << QStringList{"build", "@bad.cfg", "-o", "@bad.cfg"} << 2 << "is the input file";
         QTest::newRow("no output") << QStringList{"build", "@bad.cfg"} << 2 << "-o OUTPUT";
         QTest::newRow("bad list number")
             << QStringList{"build", "@bad.cfg", "-o", "@o.hex", "--list-number", "5000"} << 2 << "0 to 4095";
@@ -179,10 +184,86 @@ private slots:
         }
         if (app)
             resolved << "--app" << inst.dir();
+        const QByteArray bad = readAll(inst.app.appPath("bad.cfg"));
         const Run r = runTool(resolved);
         QCOMPARE(r.status, status);
         QVERIFY2(r.err.contains(errContains), qPrintable(r.err));
         QVERIFY(!QFile::exists(inst.out("out.hex")));
+        QCOMPARE(readAll(inst.app.appPath("bad.cfg")), bad);
+        if (status == 2) // before the program starts: one line
+            QCOMPARE(r.err.count('\n'), 1);
+    }
+
+    void buildRefusesValuesOutsideTheFilesRanges_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("FREQ_TP0=7") << QByteArray("FREQ_TP0=1178\r\n") << QByteArray("FREQ_TP0=7\r\n");
+        QTest::newRow("FREQ_TP0=30000")
+            << QByteArray("FREQ_TP0=1178\r\n") << QByteArray("FREQ_TP0=30000\r\n");
+        QTest::newRow("FREQ_TP0=32767")
+            << QByteArray("FREQ_TP0=1178\r\n") << QByteArray("FREQ_TP0=32767\r\n");
+        QTest::newRow("OUT_PGA0=7") << QByteArray("OUT_PGA0=0\r\n") << QByteArray("OUT_PGA0=7\r\n");
+        QTest::newRow("TP_EN0=7") << QByteArray("TP_EN0=1\r\n") << QByteArray("TP_EN0=7\r\n");
+    }
+    void buildRefusesValuesOutsideTheFilesRanges()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        Installation inst;
+        QByteArray cfg = readAll(testDataPath("project/Plant.cfg"));
+        QVERIFY(cfg.contains(from));
+        cfg.replace(from, to);
+        inst.app.writeFile("edge.cfg", cfg);
+        const Run r =
+            runTool({"build", inst.app.appPath("edge.cfg"), "-o", inst.out("edge.hex"), "--app", inst.dir()});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("2024: Error in Main Form Channel 1: value "), qPrintable(r.err));
+        QVERIFY(!QFile::exists(inst.out("edge.hex")));
+    }
+
+    // Random projects, most values near the edges of the file's ranges: every file build writes
+    // passes check; every refusal writes nothing.
+    void randomProjectsBuildOnlySoundFiles()
+    {
+        Installation inst;
+        const QByteArray plant = readAll(testDataPath("project/Plant.cfg"));
+        QRandomGenerator random(1217);
+        int written = 0;
+        int refused = 0;
+        for (int round = 0; round < 12; ++round) {
+            QByteArray cfg = plant;
+            for (int c = 0; c < 9; ++c) {
+                const auto set = [&](const char* key, int value) {
+                    const QByteArray name = key + QByteArray::number(c) + "=";
+                    const qsizetype at = cfg.indexOf("\n" + name) + 1;
+                    const qsizetype end = cfg.indexOf("\r\n", at);
+                    cfg.replace(at, end - at, name + QByteArray::number(value));
+                };
+                const bool wild = random.bounded(12) == 0;
+                const int edge = random.bounded(2);
+                set("FREQ_TP", wild ? QList<int>{1, 949, 2201, 30000}.at(random.bounded(4))
+                                    : (edge ? 0 : random.bounded(950, 2201)));
+                set("IN_AGC", wild ? 32 : random.bounded(32));
+                set("OUT_AGC", wild ? -1 : random.bounded(32));
+                set("OUT_PGA", wild ? 6 : random.bounded(6));
+                set("TP_EN", wild ? 2 : random.bounded(2));
+            }
+            inst.app.writeFile("random.cfg", cfg);
+            const QString out = inst.out(QString("random%1.hex").arg(round));
+            const Run r = runTool({"build", inst.app.appPath("random.cfg"), "-o", out, "--app", inst.dir()});
+            if (r.status == 1) {
+                QVERIFY2(r.err.contains("2024: "), qPrintable(r.err));
+                QVERIFY(!QFile::exists(out));
+                ++refused;
+                continue;
+            }
+            QCOMPARE(r.status, 0);
+            const Run check = runTool({"check", out});
+            QCOMPARE(check.out, QStringLiteral("ok\n"));
+            ++written;
+        }
+        QVERIFY(written > 0 && refused > 0); // the seed gives both outcomes
     }
 
     void helpOfTheProgramCommands()

@@ -9,8 +9,35 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace fs
 {
+
+namespace
+{
+
+// A write that the process's file-size limit stopped says so: the system's text for it does not
+// always come through ("Unknown error").
+AppError namingTheSizeLimit(AppError error, qint64 size)
+{
+#ifdef Q_OS_UNIX
+    struct rlimit limit {
+    };
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<quint64>(size) > static_cast<quint64>(limit.rlim_cur)) {
+        error.description = QStringLiteral("File too large: the file-size limit of this process is %1 bytes")
+                                .arg(static_cast<quint64>(limit.rlim_cur));
+    }
+#else
+    Q_UNUSED(size);
+#endif
+    return error;
+}
+
+} // namespace
 
 bool FileExists(const QString& path)
 {
@@ -70,16 +97,31 @@ bool isPlainFileName(const QString& folder, const QString& name, const QString& 
            QDir::cleanPath(file.absolutePath()) == QDir::cleanPath(dir.absolutePath());
 }
 
-bool copyTree(const QString& from, const QString& to)
+bool copyTree(const QString& from, const QString& to, QString* why)
 {
-    if (!QDir().mkpath(to))
+    if (!QDir().mkpath(to)) {
+        if (why)
+            *why = QDir::toNativeSeparators(to) + QStringLiteral(": cannot create the folder");
         return false;
+    }
     const QDir src(from);
     for (const QFileInfo& fi :
          src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QString target = to + QLatin1Char('/') + fi.fileName();
-        if (fi.isDir() ? !copyTree(fi.filePath(), target) : !QFile::copy(fi.filePath(), target))
+        if (fi.isDir()) {
+            if (!copyTree(fi.filePath(), target, why))
+                return false;
+            continue;
+        }
+        QFile file(fi.filePath());
+        if (!file.copy(target)) {
+            if (why) {
+                const AppError e =
+                    namingTheSizeLimit(AppError{ErrNo::DeviceIo, QString(), file.errorString()}, fi.size());
+                *why = QDir::toNativeSeparators(fi.filePath()) + QStringLiteral(": ") + e.description;
+            }
             return false;
+        }
     }
     return true;
 }
@@ -127,10 +169,10 @@ AppError saveFile(const QString& path, const DeviceWriter& write, const QString&
     if (error) {
         f.cancelWriting();
         error.source = source;
-        return error;
+        return namingTheSizeLimit(error, f.pos());
     }
     if (!f.commit())
-        return AppError{errorNumber(f.error(), true), source, f.errorString()};
+        return namingTheSizeLimit(AppError{errorNumber(f.error(), true), source, f.errorString()}, f.pos());
     return AppError{};
 }
 

@@ -46,8 +46,9 @@ AppError saveFile(const QString& path, const DeviceWriter& write, const QString&
 // The same for content that is at hand as bytes.
 AppError saveFile(const QString& path, const QByteArray& bytes, const QString& source);
 
-// Copies the folder `from` with everything below it into `to` (created when missing).
-bool copyTree(const QString& from, const QString& to);
+// Copies the folder `from` with everything below it into `to` (created when missing). On a
+// failure `why` (when given) names the file and the cause.
+bool copyTree(const QString& from, const QString& to, QString* why = nullptr);
 
 // Maps a QFileDevice error to the classic runtime error number.
 int errorNumber(int fileError, bool exists);

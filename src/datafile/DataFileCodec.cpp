@@ -76,9 +76,7 @@ QByteArray outputSide(const ChannelRecord& r, bool userBandCapable)
 
 AppError doesNotFit(const QString& where, const QString& field, qint64 value)
 {
-    return AppError{ErrValueDoesNotFit, QStringLiteral("Main Form"),
-                    where + QStringLiteral(": value ") + QString::number(value) + QStringLiteral(" of ") +
-                        field + QStringLiteral(" does not fit into the data file.\r\nData not saved.")};
+    return valueDoesNotFit(where, field, value);
 }
 
 bool fitsByte(qint64 v)
@@ -106,35 +104,16 @@ AppError checkPlan(const DataFilePlan& plan)
         return doesNotFit(QStringLiteral("Working mode"), QStringLiteral("ModeCode"), plan.workingMode);
     for (int i = 0; i < device::InputCount; ++i) {
         const QString where = QStringLiteral("LNB") + QString::number(i + 1);
-        if (!fitsByte(plan.inputs[i].band))
-            return doesNotFit(where, QStringLiteral("bandIndex"), plan.inputs[i].band);
-        if (!fitsByte(plan.inputs[i].diseqc))
-            return doesNotFit(where, QStringLiteral("diseqcIndex"), plan.inputs[i].diseqc);
+        if (!inRange(Field::Band, plan.inputs[i].band))
+            return doesNotFit(where, fieldName(Field::Band), plan.inputs[i].band);
+        if (!inRange(Field::Diseqc, plan.inputs[i].diseqc))
+            return doesNotFit(where, fieldName(Field::Diseqc), plan.inputs[i].diseqc);
     }
     for (int n = 1; n <= device::ChannelCount; ++n) {
         const ChannelRecord& r = plan.records[n - 1];
-        const QString where = QStringLiteral("Channel ") + QString::number(n);
-        const std::array<std::pair<const char*, qint64>, 5> bytes{
-            {{"lnb", r.lnb},
-             {"inputAgc", r.inputAgc},
-             {"outputAgc", r.outputAgc},
-             {"enabled", r.enabled},
-             {"kind", plan.userBandCapable ? r.kind : 7}}};
-        for (const auto& [field, value] : bytes) {
-            if (!fitsByte(value))
-                return doesNotFit(where, QLatin1String(field), value);
-        }
-        const std::array<std::pair<const char*, qint64>, 2> levels{
-            {{"inputAmplifier", r.inputAmplifier}, {"amplifierStep", r.amplifierStep}}};
-        for (const auto& [field, value] : levels) {
-            if (value < 0 || value > 8)
-                return doesNotFit(where, QLatin1String(field), value);
-        }
-        const std::array<std::pair<const char*, qint64>, 2> frequencies{
-            {{"inputIf", r.inputIf}, {"outputIf", r.outputIf}}};
-        for (const auto& [field, value] : frequencies) {
-            if (value < 0 || value > 65535)
-                return doesNotFit(where, QLatin1String(field), value);
+        if (const std::optional<Field> field = firstOutOfRange(r, plan.userBandCapable)) {
+            return doesNotFit(QStringLiteral("Channel ") + QString::number(n), fieldName(*field),
+                              valueOf(r, *field, plan.userBandCapable));
         }
     }
     return AppError{};

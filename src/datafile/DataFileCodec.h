@@ -4,6 +4,7 @@
 #include "core/DeviceTables.h"
 #include "core/Records.h"
 #include "datafile/DataFileCodes.h"
+#include "datafile/DataFileRanges.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,8 +31,6 @@ constexpr int ChannelEntrySize = 10;
 constexpr int SatelliteNamesOffset = 276;
 constexpr int SatelliteEntrySize = 32;
 constexpr int ChecksumOffset = 405;
-// The program error for a plan with a value that its place in the file cannot hold.
-constexpr int ErrValueDoesNotFit = 2024;
 
 // What is written for one input: the selections of its three lists.
 struct InputSettings {
@@ -53,8 +52,9 @@ struct DataFilePlan {
 };
 
 // Error 2024 (source "Main Form") naming the first value of the plan that does not fit its place
-// in the file: a byte above 255 or below 0, an IF of 65536 or more, an amplifier level above 8,
-// a device name longer than 13 characters. No error when everything fits.
+// in the file: a header value that its bytes cannot hold (a device name longer than 13
+// characters), a band, DiSEqC command or channel field outside the ranges of DataFileRanges.h.
+// No error when everything fits: the file written from the plan passes the companion's check.
 AppError checkPlan(const DataFilePlan& plan);
 
 // The 408 bytes of a plan that passed checkPlan, checksum included.

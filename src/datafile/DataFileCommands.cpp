@@ -319,6 +319,15 @@ void LoadHexFile(Session& s)
                 continue;
             }
             const DataFileContent content = decode(bytes, static_cast<int>(s.DeviceName.size()));
+            // A damaged file would program the converter with whatever the damage left; it is taken
+            // only when the user says so.
+            if (!content.checksumOk) {
+                const BoxAnswer load = reports::AskQuestion(s, GetMessageText(s, DamagedFileQuestion),
+                                                            reports::applicationTitle(), BoxIcon::Exclamation,
+                                                            BoxButtons::YesNo, BoxAnswer::No);
+                if (load != BoxAnswer::Yes)
+                    return;
+            }
             // The whole file is checked before anything of the plan changes.
             if (const AppError refused = refusalOf(content)) {
                 reportReaderError(s, refused);

@@ -16,6 +16,8 @@ namespace datafile
 // fields themselves would raise them.
 constexpr int ErrValueWithoutEntry = 380;
 constexpr int ErrOverflow = 6;
+// The question before a file whose checksum does not match is taken into the plan.
+constexpr int DamagedFileQuestion = 3066;
 
 // The plan as the writer sees it now: the input lists, the working-mode list, the raster name,
 // the store records 1 to 9 and the user-band capability; the list number from the session's clock.
@@ -42,7 +44,8 @@ AppError refusalOf(const DataFileContent& content);
 [[nodiscard]] AppError applyDataFile(Session& session, const DataFileContent& content,
                                      bool recommendedLevels);
 
-// Load Hex-File (mOpen): question 3015, dialog, 408-byte test, version check, reading, message 3016.
+// Load Hex-File (mOpen): question 3015, dialog, 408-byte test, checksum question (No ends the
+// command with the plan as it is), version check, reading, message 3016.
 void LoadHexFile(Session& session);
 
 // Selects the raster whose menu caption equals `name` without its trailing blanks; otherwise

@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "datafile/DataFileRanges.h"
 #include "plan/ChannelStore.h"
 #include "plan/WorkingModes.h"
 #include "platform/Clipboard.h"
@@ -342,6 +343,18 @@ void cmdExpSave_Click(Session& s)
     r.outputIf = numbers::NormaliseToIf(valueOf(f.txtExpOutFreq));
     r.outputAgc = static_cast<int16_t>(f.cbxExpOutAgc.index);
     r.amplifierStep = static_cast<int16_t>(f.cbxExpOutPga.index);
+    // A list without a selection (a record read from a file with a level the list has no entry
+    // for) would store a value that no device data file can take.
+    using datafile::Field;
+    static constexpr Field Edited[] = {Field::Lnb,      Field::InputIf,   Field::InputAgc,
+                                       Field::OutputIf, Field::OutputAgc, Field::AmplifierStep,
+                                       Field::Enabled};
+    if (const std::optional<Field> field = datafile::firstOutOfRange(r, s.userBandCapable, Edited)) {
+        reports::ShowSystemError(s, datafile::valueDoesNotFit(QStringLiteral("Channel ") + QString::number(n),
+                                                              datafile::fieldName(*field),
+                                                              datafile::valueOf(r, *field)));
+        return;
+    }
     if (const AppError error = store::WriteRecord(s, n, r)) {
         reports::ShowSystemError(s, error);
         return;

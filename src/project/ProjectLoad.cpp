@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "datafile/DataFileRanges.h"
 #include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
 #include "plan/RasterChoice.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace project
 {
@@ -174,7 +176,8 @@ void readChannels(ValueReader& in, LoadedProject& p)
 {
     for (int c = 0; c < device::ChannelCount; ++c) {
         LoadedChannel& ch = p.channels[c];
-        ch.lnb = in.whole(SectionData, numbered("LNB_", c), 0, device::InputCount);
+        const datafile::FieldRange& lnb = datafile::rangeOf(datafile::Field::Lnb);
+        ch.lnb = in.whole(SectionData, numbered("LNB_", c), lnb.low, lnb.high);
         ch.ifFrequency = in.whole(SectionData, numbered("FREQ_TP", c));
         ch.satelliteIndex = in.whole(SectionData, numbered("SAT_TP", c), 0);
         ch.satFrequency = in.whole(SectionData, numbered("SFREQ_TP", c));
@@ -195,6 +198,38 @@ void readLevels(ValueReader& in, LoadedProject& p)
     }
 }
 
+// What goes into the device data file must lie in its ranges: a project that no device data file
+// can take is refused as a whole, naming the first key out of range.
+void checkRanges(ValueReader& in, const LoadedProject& p)
+{
+    using datafile::Field;
+    struct Value {
+        Field field;
+        const QString& section;
+        const char* key;
+        int value;
+    };
+    for (int c = 0; c < device::ChannelCount && !in.error(); ++c) {
+        const LoadedLevels& l = p.levels[c];
+        std::vector<Value> values{{Field::InputIf, SectionData, "FREQ_TP", p.channels[c].ifFrequency}};
+        if (!p.recommendedLevels) {
+            values.push_back({Field::InputAgc, SectionExpert, "IN_AGC", l.inputAgc});
+            values.push_back({Field::OutputAgc, SectionExpert, "OUT_AGC", l.outputAgc});
+            values.push_back({Field::AmplifierStep, SectionExpert, "OUT_PGA", l.amplifierStep});
+        }
+        values.push_back({Field::Enabled, SectionExpert, "TP_EN", l.enabled});
+        for (const Value& v : values) {
+            if (datafile::inRange(v.field, v.value))
+                continue;
+            in.fail(datafile::valueDoesNotFit(
+                QStringLiteral("Channel ") + QString::number(c + 1), datafile::fieldName(v.field), v.value,
+                QStringLiteral(" ([") + v.section + QStringLiteral("] ") + numbered(v.key, c) +
+                    QStringLiteral(").\r\nReading aborted.")));
+            break;
+        }
+    }
+}
+
 // Reads and checks the whole file; nothing of the plan is changed here.
 AppError readProject(Session& s, const IniFile& ini, LoadedProject& p)
 {
@@ -208,6 +243,8 @@ AppError readProject(Session& s, const IniFile& ini, LoadedProject& p)
         readChannels(in, p);
     if (!in.error())
         readLevels(in, p);
+    if (!in.error())
+        checkRanges(in, p);
     return in.error();
 }
 

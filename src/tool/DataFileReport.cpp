@@ -42,19 +42,20 @@ QString outOfRange(const QString& name, int value, const QString& range)
     return name + QStringLiteral(": ") + QString::number(value) + QStringLiteral(" is not in ") + range;
 }
 
-bool isIf(int v)
+void checkRange(QStringList& problems, const QString& at, datafile::Field field, int value)
 {
-    return v == 0 || (v >= 950 && v <= 2200);
+    if (!datafile::inRange(field, value))
+        problems << outOfRange(at + datafile::fieldName(field), value, datafile::rangeText(field));
 }
 
-void checkLevelCode(QStringList& problems, const QString& name, int code, int highest)
+// A level is written as a level code; its level has the range of the field.
+void checkLevelCode(QStringList& problems, const QString& at, datafile::Field field, int code)
 {
     if (!datafile::isThermometerCode(code))
-        problems << name + QStringLiteral(": byte ") + QString::number(code) +
+        problems << at + datafile::fieldName(field) + QStringLiteral(": byte ") + QString::number(code) +
                         QStringLiteral(" is not a level code");
-    else if (datafile::ThermometerLevel(code) > highest)
-        problems << outOfRange(name, datafile::ThermometerLevel(code),
-                               QStringLiteral("0 to ") + QString::number(highest));
+    else
+        checkRange(problems, at, field, datafile::ThermometerLevel(code));
 }
 
 } // namespace
@@ -145,35 +146,25 @@ QStringList problemsOf(const DataFileContent& c)
         p << QStringLiteral("checksum: byte 405 is ") + QString::number(c.checksum) +
                  QStringLiteral(", expected ") + QString::number(datafile::checksumOf(c.bytes));
     }
+    using datafile::Field;
     for (int i = 0; i < device::InputCount; ++i) {
         const datafile::FileInput& in = c.inputs[i];
-        if (in.number > device::InputCount)
-            p << outOfRange(inputName(i) + QStringLiteral("number"), in.number, QStringLiteral("0 to 4"));
-        if (in.band >= device::BandCount)
-            p << outOfRange(inputName(i) + QStringLiteral("band"), in.band, QStringLiteral("0 to 3"));
-        if (in.diseqc >= device::DiseqcCount)
-            p << outOfRange(inputName(i) + QStringLiteral("diseqc"), in.diseqc, QStringLiteral("0 to 4"));
+        checkRange(p, inputName(i), Field::InputNumber, in.number);
+        checkRange(p, inputName(i), Field::Band, in.band);
+        checkRange(p, inputName(i), Field::Diseqc, in.diseqc);
     }
-    const QString ifRange = QStringLiteral("0 or 950 to 2200");
     for (int n = 1; n <= device::ChannelCount; ++n) {
         const FileChannel& ch = c.channels[n - 1];
         const QString at = channelName(n);
-        if (ch.lnb > device::InputCount)
-            p << outOfRange(at + QStringLiteral("lnb"), ch.lnb, QStringLiteral("0 to 4"));
-        if (!isIf(ch.inputIf))
-            p << outOfRange(at + QStringLiteral("inputIf"), ch.inputIf, ifRange);
-        if (ch.inputAgc > 31)
-            p << outOfRange(at + QStringLiteral("inputAgc"), ch.inputAgc, QStringLiteral("0 to 31"));
-        checkLevelCode(p, at + QStringLiteral("inputAmplifier"), ch.inputAmplifierCode, 8);
-        if (!isIf(ch.outputIf))
-            p << outOfRange(at + QStringLiteral("outputIf"), ch.outputIf, ifRange);
-        if (ch.outputAgc > 31)
-            p << outOfRange(at + QStringLiteral("outputAgc"), ch.outputAgc, QStringLiteral("0 to 31"));
-        checkLevelCode(p, at + QStringLiteral("amplifierStep"), ch.amplifierCode, 5);
-        if (ch.kind != device::KindUserBand && ch.kind != device::KindChannel)
-            p << outOfRange(at + QStringLiteral("kind"), ch.kind, QStringLiteral("6 or 7"));
-        if (ch.enabled > 1)
-            p << outOfRange(at + QStringLiteral("enabled"), ch.enabled, QStringLiteral("0 or 1"));
+        checkRange(p, at, Field::Lnb, ch.lnb);
+        checkRange(p, at, Field::InputIf, ch.inputIf);
+        checkRange(p, at, Field::InputAgc, ch.inputAgc);
+        checkLevelCode(p, at, Field::InputAmplifier, ch.inputAmplifierCode);
+        checkRange(p, at, Field::OutputIf, ch.outputIf);
+        checkRange(p, at, Field::OutputAgc, ch.outputAgc);
+        checkLevelCode(p, at, Field::AmplifierStep, ch.amplifierCode);
+        checkRange(p, at, Field::Kind, ch.kind);
+        checkRange(p, at, Field::Enabled, ch.enabled);
     }
     return p;
 }

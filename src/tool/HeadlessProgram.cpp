@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "datafile/DataFileCommands.h"
 
 #include <QDate>
 
@@ -33,6 +34,12 @@ BoxAnswer HeadlessProgram::answer(const MessageBoxRequest& box)
     const bool yesNo = box.buttons == BoxButtons::YesNo || box.buttons == BoxButtons::YesNoCancel;
     if (box.text == GetMessageText(s, 3044))
         return m_options.recommendedLevels ? BoxAnswer::Yes : BoxAnswer::No;
+    if (box.text == GetMessageText(s, datafile::DamagedFileQuestion)) {
+        if (m_options.ignoreChecksum)
+            return BoxAnswer::Yes;
+        m_err << "ksw410-tool: answered No; --ignore-checksum loads the file all the same" << Qt::endl;
+        return BoxAnswer::No;
+    }
     if (yesNo)
         return BoxAnswer::Yes;
     if (box.buttons == BoxButtons::RetryCancel)
@@ -42,8 +49,10 @@ BoxAnswer HeadlessProgram::answer(const MessageBoxRequest& box)
 
 bool HeadlessProgram::start()
 {
-    if (!m_app.isValid() || !m_temp.isValid() || !fs::copyTree(m_options.appDir, m_app.path())) {
-        m_err << "ksw410-tool: cannot use the installation folder " << m_options.appDir << Qt::endl;
+    QString why;
+    if (!m_app.isValid() || !m_temp.isValid() || !fs::copyTree(m_options.appDir, m_app.path(), &why)) {
+        m_err << "ksw410-tool: cannot use the installation folder " << m_options.appDir
+              << (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')')) << Qt::endl;
         return false;
     }
     try {

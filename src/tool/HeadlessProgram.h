@@ -19,7 +19,8 @@ namespace tool
 // first-show set-up on a private copy of an installation folder (a program running on the same
 // folder keeps its channel plan store), with a private temporary folder. Every box becomes one
 // line "title: text" on `err`; questions are answered OK/Yes, except "hardware settings stored in
-// file are different", which is answered Yes only when recommended levels are asked for.
+// file are different", which is answered Yes only when recommended levels are asked for, and "the
+// file is damaged, load it anyway?", answered Yes only when the checksum is to be ignored.
 class HeadlessProgram
 {
 public:
@@ -27,6 +28,7 @@ public:
         QString appDir;
         std::optional<int> listNumber; // fixes the list number of written device data files
         bool recommendedLevels = false;
+        bool ignoreChecksum = false;  // a device data file with a wrong checksum is loaded all the same
         Printing* printing = nullptr; // the printer of the session; none: it has no printer
     };
 

@@ -8,6 +8,7 @@
 #include "project/ProjectSave.h"
 #include "satellites/DvbScanTableConverter.h"
 #include "satellites/SatelliteListWriter.h"
+#include "tool/CommandLineFiles.h"
 #include "tool/DataFileReport.h"
 #include "tool/HeadlessProgram.h"
 
@@ -36,22 +37,48 @@ struct Command {
     std::function<int(const QStringList&, QTextStream&, QTextStream&)> run;
 };
 
+// A file name as messages show it (bytes that are not UTF-8 as replacement characters).
+QString shown(const QString& argument)
+{
+    return QString::fromUtf8(bytesOfArgument(argument));
+}
+
+// One line and true when the input cannot be read or the output would replace it: the command
+// does not start then.
+bool refuseFiles(const QString& command, const QString& input, const QString& output, QTextStream& err)
+{
+    const QString reason = unreadableBecause(input);
+    if (!reason.isEmpty()) {
+        err << ProgramName << ' ' << command << ": cannot read " << shown(input) << ": " << reason
+            << Qt::endl;
+        return true;
+    }
+    if (sameFile(input, output)) {
+        err << ProgramName << ' ' << command << ": " << shown(output)
+            << " is the input file; the output must be another file" << Qt::endl;
+        return true;
+    }
+    return false;
+}
+
 // Reads a whole device data file; a one-line message on `err` when it cannot be read or is not
 // 408 bytes long.
 std::optional<datafile::DataFileContent> readDataFile(const QString& path, QTextStream& err)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        err << ProgramName << ": cannot read " << path << ": " << f.errorString() << Qt::endl;
+    QFile f;
+    if (!openNamed(f, path, QIODevice::ReadOnly)) {
+        const QString reason = unreadableBecause(path);
+        err << ProgramName << ": cannot read " << shown(path) << ": "
+            << (reason.isEmpty() ? f.errorString() : reason) << Qt::endl;
         return std::nullopt;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        err << ProgramName << ": cannot read " << path << ": " << f.errorString() << Qt::endl;
+        err << ProgramName << ": cannot read " << shown(path) << ": " << f.errorString() << Qt::endl;
         return std::nullopt;
     }
     if (bytes.size() != datafile::FileSize) {
-        err << ProgramName << ": " << path << " is " << bytes.size() << " bytes long, not "
+        err << ProgramName << ": " << shown(path) << " is " << bytes.size() << " bytes long, not "
             << datafile::FileSize << Qt::endl;
         return std::nullopt;
     }
@@ -127,15 +154,20 @@ int runDiff(const QStringList& args, QTextStream& out, QTextStream& err)
 }
 
 // Options of the commands that run the program: INPUT -o OUTPUT [--app DIR] [--list-number N]
-// [--recommended-levels].
+// [--recommended-levels] [--ignore-checksum].
 struct ProgramRun {
     QString input;
     QString output;
     HeadlessProgram::Options options;
 };
 
-std::optional<ProgramRun> parseProgramRun(const QString& command, const QStringList& args, bool listNumber,
-                                          QTextStream& err)
+struct RunOptions {
+    bool listNumber = false;     // --list-number N
+    bool ignoreChecksum = false; // --ignore-checksum
+};
+
+std::optional<ProgramRun> parseProgramRun(const QString& command, const QStringList& args,
+                                          const RunOptions& allowed, QTextStream& err)
 {
     ProgramRun run;
     run.options.appDir = QCoreApplication::applicationDirPath();
@@ -146,7 +178,7 @@ std::optional<ProgramRun> parseProgramRun(const QString& command, const QStringL
             run.output = args[++i];
         } else if (a == QLatin1String("--app") && hasValue) {
             run.options.appDir = args[++i];
-        } else if (a == QLatin1String("--list-number") && hasValue && listNumber) {
+        } else if (a == QLatin1String("--list-number") && hasValue && allowed.listNumber) {
             bool ok = false;
             const int n = args[++i].toInt(&ok);
             if (!ok || n < 0 || n > 4095) {
@@ -156,6 +188,8 @@ std::optional<ProgramRun> parseProgramRun(const QString& command, const QStringL
             run.options.listNumber = n;
         } else if (a == QLatin1String("--recommended-levels")) {
             run.options.recommendedLevels = true;
+        } else if (a == QLatin1String("--ignore-checksum") && allowed.ignoreChecksum) {
+            run.options.ignoreChecksum = true;
         } else if (a.startsWith(QLatin1String("-")) || !run.input.isEmpty()) {
             wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
             return std::nullopt;
@@ -171,8 +205,13 @@ std::optional<ProgramRun> parseProgramRun(const QString& command, const QStringL
         err << ProgramName << ' ' << command << ": no installation folder " << run.options.appDir << Qt::endl;
         return std::nullopt;
     }
-    run.input = QFileInfo(run.input).absoluteFilePath();
-    run.output = QFileInfo(run.output).absoluteFilePath();
+    if (refuseFiles(command, run.input, run.output, err))
+        return std::nullopt;
+    // Names that are not UTF-8 are reached through their folders' descriptors, by absolute paths.
+    if (isPlainName(run.input))
+        run.input = QFileInfo(run.input).absoluteFilePath();
+    if (isPlainName(run.output))
+        run.output = QFileInfo(run.output).absoluteFilePath();
     return run;
 }
 
@@ -184,20 +223,26 @@ int runProgram(const ProgramRun& run, QTextStream& err, const std::function<bool
     HeadlessProgram program(run.options, err);
     if (!program.start())
         return ExitFindings;
-    program.chooser().setNextPath(run.input);
+    const ReadableName input(run.input);
+    program.chooser().setNextPath(input.path());
     const bool loaded = load(program);
     if (!loaded || program.errorReported())
         return ExitFindings;
-    program.chooser().setNextPath(run.output);
+    WritableName output(run.output);
+    program.chooser().setNextPath(output.path());
     save(program);
-    if (program.errorReported() || !QFileInfo::exists(run.output))
+    if (program.errorReported() || !QFileInfo::exists(output.path()))
         return ExitFindings;
+    if (const QString failed = output.commit(); !failed.isEmpty()) {
+        err << ProgramName << ": cannot write " << shown(run.output) << ": " << failed << Qt::endl;
+        return ExitFindings;
+    }
     return ExitOk;
 }
 
 int runBuild(const QStringList& args, QTextStream&, QTextStream& err)
 {
-    const auto run = parseProgramRun(QStringLiteral("build"), args, true, err);
+    const auto run = parseProgramRun(QStringLiteral("build"), args, {.listNumber = true}, err);
     if (!run)
         return ExitTrouble;
     return runProgram(
@@ -210,7 +255,7 @@ int runBuild(const QStringList& args, QTextStream&, QTextStream& err)
 
 int runProject(const QStringList& args, QTextStream&, QTextStream& err)
 {
-    const auto run = parseProgramRun(QStringLiteral("project"), args, false, err);
+    const auto run = parseProgramRun(QStringLiteral("project"), args, {.ignoreChecksum = true}, err);
     if (!run)
         return ExitTrouble;
     return runProgram(
@@ -244,10 +289,13 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (input.isEmpty() || output.isEmpty())
         return wrongUse(command, QStringLiteral("a SCAN-TABLE and -o LIST.txt are expected"), err);
-    const DvbScanTableConverter::Import table = DvbScanTableConverter::importTable(input);
+    if (refuseFiles(command, input, output, err))
+        return ExitTrouble;
+    const ReadableName readable(input);
+    const DvbScanTableConverter::Import table = DvbScanTableConverter::importTable(readable.path());
     if (table.error) {
-        err << ProgramName << ' ' << command << ": cannot read " << input << ": " << table.error.description
-            << Qt::endl;
+        err << ProgramName << ' ' << command << ": cannot read " << shown(input) << ": "
+            << table.error.description << Qt::endl;
         return ExitTrouble;
     }
     out << table.transponders.size() << " transponders imported, " << table.skipped << " skipped" << Qt::endl;
@@ -260,8 +308,14 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
     comment.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     comment.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray bytes = SatelliteListWriter::toBytes(comment, table.transponders);
-    if (const AppError error = fs::saveFile(output, bytes, output)) {
-        err << ProgramName << ' ' << command << ": cannot write " << output << ": " << error.description
+    WritableName writable(output);
+    QString failed;
+    if (const AppError error = fs::saveFile(writable.path(), bytes, output))
+        failed = error.description;
+    else
+        failed = writable.commit();
+    if (!failed.isEmpty()) {
+        err << ProgramName << ' ' << command << ": cannot write " << shown(output) << ": " << failed
             << Qt::endl;
         return ExitTrouble;
     }
@@ -271,7 +325,7 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
 int runExport(const QStringList& args, QTextStream&, QTextStream& err, Printing* printing)
 {
     const QString command = QStringLiteral("export");
-    auto run = parseProgramRun(command, args, false, err);
+    auto run = parseProgramRun(command, args, {.ignoreChecksum = true}, err);
     if (!run)
         return ExitTrouble;
     const bool project = run->input.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive);
@@ -349,15 +403,20 @@ QList<Command> commands(Printing* printing)
              "answered Yes (take the recommended levels of HW.cfg) only with --recommended-levels.\n\n"
              "  --list-number N  the list number written into the file (0 to 4095); default: from the "
              "clock\n\n"
-             "Exit status: 0 written, 1 the program reported an error, 2 wrong use.\n"),
+             "Exit status: 0 written, 1 the program reported an error (nothing written), 2 wrong use,\n"
+             "the input cannot be read or OUTPUT is the input file.\n"),
          runBuild},
         {QStringLiteral("project"), QStringLiteral("make a project of a device data file"),
          QStringLiteral(
-             "Usage: ksw410-tool project DEVICE.hex -o OUT.cfg [--app DIR] [--recommended-levels]\n\n"
+             "Usage: ksw410-tool project DEVICE.hex -o OUT.cfg [--app DIR] [--recommended-levels]\n"
+             "                          [--ignore-checksum]\n\n"
              "Starts the program without a window on the installation data of DIR (default: the folder\n"
              "of ksw410-tool), loads DEVICE.hex as Load Hex-File does and saves the project OUT.cfg as\n"
-             "Save Project does. Messages and questions as for build.\n\n"
-             "Exit status: 0 written, 1 the program reported an error, 2 wrong use.\n"),
+             "Save Project does. Messages and questions as for build; a device data file whose checksum\n"
+             "does not match is damaged and not loaded (\"load it anyway?\" is answered No).\n\n"
+             "  --ignore-checksum  load a damaged file all the same\n\n"
+             "Exit status: 0 written, 1 the program reported an error (nothing written), 2 wrong use,\n"
+             "the input cannot be read or OUTPUT is the input file.\n"),
          runProject},
         {QStringLiteral("import"), QStringLiteral("make a satellite list file of a DVB-S scan table"),
          QStringLiteral(
@@ -377,14 +436,17 @@ QList<Command> commands(Printing* printing)
          runImport},
         {QStringLiteral("export"), QStringLiteral("write the channel list of a project or device data file"),
          QStringLiteral(
-             "Usage: ksw410-tool export INPUT -o OUTPUT [--app DIR] [--recommended-levels]\n\n"
+             "Usage: ksw410-tool export INPUT -o OUTPUT [--app DIR] [--recommended-levels]\n"
+             "                          [--ignore-checksum]\n\n"
              "Starts the program without a window on the installation data of DIR (default: the folder\n"
              "of ksw410-tool), loads INPUT, a project (.cfg) as Load Project does or a device data file\n"
              "(.hex) as Load Hex-File does, and writes its channel list to OUTPUT: ending in .rtf as\n"
-             "\"Export to RichTextFile\" writes it, ending in .pdf as the printed list of \"Export as PDF...\"\n"
+             "\"Export to RichTextFile\" writes it, ending in .pdf as the printed list of \"Export as "
+             "PDF...\"\n"
              "(the default paper size, 0.8 inch margins). An existing OUTPUT is replaced.\n"
-             "Messages and questions as for build.\n\n"
-             "Exit status: 0 written, 1 the program reported an error, 2 wrong use.\n"),
+             "Messages and questions as for build; a damaged device data file as for project.\n\n"
+             "Exit status: 0 written, 1 the program reported an error (nothing written), 2 wrong use,\n"
+             "the input cannot be read or OUTPUT is the input file.\n"),
          [printing](const QStringList& args, QTextStream& out, QTextStream& err) {
              return runExport(args, out, err, printing);
          }},

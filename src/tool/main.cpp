@@ -1,10 +1,15 @@
 #include "platform/ui/QtPrinting.h"
+#include "tool/CommandLineFiles.h"
 #include "tool/ToolCommands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstring>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -19,8 +24,19 @@ int main(int argc, char* argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+#ifdef Q_OS_UNIX
+    // A write past the process's file-size limit fails with its own error instead of ending the
+    // companion: the old file stays and the report names the limit.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // File names are bytes; every one of them is kept, UTF-8 or not.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << tool::argumentOfBytes(QByteArray(argv[i]));
+#else
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+#endif
     QTextStream out(stdout);
     QTextStream err(stderr);
     QtPrinting printing;
-    return tool::runTool(QCoreApplication::arguments().mid(1), out, err, &printing);
+    return tool::runTool(arguments, out, err, &printing);
 }
