@@ -1,6 +1,7 @@
 #include "datafile/DataFileCodec.h"
 #include "satellites/SatelliteListReader.h"
 #include "support/TestApp.h"
+#include "tool/CommandLineFiles.h"
 #include "tool/ToolCommands.h"
 
 #include <QFile>
@@ -446,6 +447,38 @@ private slots:
                                     "rm -f \"$A\" \"$B\" \"$C\""),
                      {m_dir.path(), app.appDir()});
         QCOMPARE(r.out, QStringLiteral("ok\n0\n"));
+    }
+
+    void argumentsKeepEveryByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("ASCII") << QByteArray("/tmp/plan.hex") << true;
+        QTest::newRow("UTF-8 of two, three and four bytes")
+            << QByteArray("S\xC3\xBC\xE2\x82\xAC\xF0\x9F\x93\xA1") << true;
+        QTest::newRow("Latin-1 byte") << QByteArray("S\xFC"
+                                                    "d.hex")
+                                      << false;
+        QTest::newRow("lone continuation byte") << QByteArray("a\x80"
+                                                              "b")
+                                                << false;
+        QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF"
+                                                      "b")
+                                        << false;
+        QTest::newRow("surrogate in UTF-8") << QByteArray("a\xED\xA0\x80"
+                                                          "b")
+                                            << false;
+        QTest::newRow("cut-off sequence at the end") << QByteArray("a\xE2\x82") << false;
+    }
+    void argumentsKeepEveryByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, plain);
+        const QString argument = tool::argumentOfBytes(bytes);
+        QCOMPARE(tool::bytesOfArgument(argument), bytes);
+        QCOMPARE(tool::isPlainName(argument), plain);
+        if (plain)
+            QCOMPARE(argument, QString::fromUtf8(bytes));
     }
 
     void fileSizeLimitIsNamed()
