@@ -116,9 +116,9 @@ private:
     void checkLevels(const FrequencyPlan::Channel& c, const ChannelRecord& r)
     {
         const HardwareDefaultRow row = m_s.hardwareRow(c.channelNumber);
+        // The input AGC is left out: no control of the program sets it, so the technician could
+        // not act on a warning about it.
         QStringList far;
-        if (std::abs(r.inputAgc - row.inputAgc) > AgcTolerance)
-            far << QStringLiteral("input AGC %1 (%2)").arg(r.inputAgc).arg(row.inputAgc);
         if (std::abs(r.outputAgc - row.outputAgc) > AgcTolerance)
             far << QStringLiteral("output AGC %1 (%2)").arg(r.outputAgc).arg(row.outputAgc);
         if (std::abs(r.amplifierStep - row.amplifierStep) > AmplifierStepTolerance)
