@@ -222,6 +222,8 @@ constexpr CatalogueEntry Catalogue[] = {
     {4610, u"Warnung", u"warning"},
     {4611, u"Im Plan wurde nichts gefunden, das falsch ist.", u"Nothing wrong was found in the plan."},
     {4612, u"Plan prüfen", u"Check Plan"},
+    {4613, u"Ausgangs-AGC %1 (%2)", u"output AGC %1 (%2)"},
+    {4614, u"Verstärkerstufe %1 (%2)", u"amplifier step %1 (%2)"},
     {5000, u"Satellit für LNB-Eingang wählen", u"select Satellite for input LNB"},
     {5001, u"Polarisationsebene für LNB-Eingang wählen", u"select Satellite Band for input LNB"},
     {5002, u"Diseqc-Befehl für LNB-Eingang wählen", u"select Diseqc Command for input LNB"},

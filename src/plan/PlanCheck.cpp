@@ -31,6 +31,8 @@ constexpr int ErrorWord = 4609;
 constexpr int WarningWord = 4610;
 constexpr int NoFindings = 4611;
 constexpr int BoxTitle = 4612;
+constexpr int OutputAgcLevel = 4613;
+constexpr int AmplifierStepLevel = 4614;
 
 class Checker
 {
@@ -120,9 +122,9 @@ private:
         // not act on a warning about it.
         QStringList far;
         if (std::abs(r.outputAgc - row.outputAgc) > AgcTolerance)
-            far << QStringLiteral("output AGC %1 (%2)").arg(r.outputAgc).arg(row.outputAgc);
+            far << text(OutputAgcLevel).arg(r.outputAgc).arg(row.outputAgc);
         if (std::abs(r.amplifierStep - row.amplifierStep) > AmplifierStepTolerance)
-            far << QStringLiteral("amplifier step %1 (%2)").arg(r.amplifierStep).arg(row.amplifierStep);
+            far << text(AmplifierStepLevel).arg(r.amplifierStep).arg(row.amplifierStep);
         if (!far.isEmpty())
             add(c, Severity::Warning, text(LevelsFar).arg(far.join(QStringLiteral(", "))));
     }
