@@ -46,7 +46,7 @@ private slots:
     {
         Fixture f;
         QCOMPARE(actionNames(f.window->menuBar()),
-                 QStringList({"mFile", "mRMain", "mSatMain", "mDevMain", "mLngMain", "mAbout"}));
+                 QStringList({"mFile", "mRMain", "mViewMain", "mSatMain", "mDevMain", "mLngMain", "mAbout"}));
         QCOMPARE(f.window->menuBar()->actions().at(0)->text(), QString("&File"));
     }
 
@@ -56,8 +56,10 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("file") << "mFile" << QStringList{"mLPrj",   "mSPrj",     "-", "mOpen", "mSave", "-",
                                                         "mExp",    "mExpPdf",   "-", "mPrint2",
-                                                        "mPrintPrv", "-",       "mEnd"};
+                                                        "mPrintPrv", "-",       "mCheckPlan",
+                                                        "-",       "mEnd"};
         QTest::newRow("raster") << "mRMain" << QStringList{"mRZrl0", "-", "mRAdd", "mREdit", "mRDel"};
+        QTest::newRow("view") << "mViewMain" << QStringList{"mPlan"};
         QTest::newRow("satellites") << "mSatMain" << QStringList{"mSatAdd", "mSatEdit", "mSatDel"};
         QTest::newRow("device") << "mDevMain" << QStringList{"mDevKSW0", "mDevKSW1"};
         QTest::newRow("language") << "mLngMain" << QStringList{"mLng0", "mLng1", "mLng2"};

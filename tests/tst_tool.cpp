@@ -4,6 +4,7 @@
 #include "tool/CommandLineFiles.h"
 #include "tool/ToolCommands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -501,6 +502,80 @@ private slots:
         QCOMPARE(copy.status, 1);
         QVERIFY2(copy.err.contains("File too large: the file-size limit of this process is "),
                  qPrintable(copy.err));
+    }
+
+    // The plan check of a project: 0 clean, 1 warnings only, 3 errors, 2 unreadable input or wrong
+    // use; the input stays as it was.
+    void lintExitStatuses_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("clean") << "clean.cfg" << 0 << "ok\n";
+        QTest::newRow("warnings only") << "warning.cfg" << 1 << "Ch3 warning: Its levels are far from";
+        QTest::newRow("errors")
+            << "Plant.cfg" << 3
+            << "Ch1 error: Its transponder at 11778 MHz does not belong to the Vertical Low band.";
+        QTest::newRow("missing") << "none.cfg" << 2 << "";
+        QTest::newRow("not a project") << "bad.cfg" << 2 << "";
+        QTest::newRow("neither .cfg nor .hex") << "plan.txt" << 2 << "";
+    }
+    void lintExitStatuses()
+    {
+        QFETCH(QString, project);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        TestApp app;
+        QDir lists(app.appPath("Channellists"));
+        for (const QString& name : lists.entryList({"*.txt"}, QDir::Files))
+            lists.remove(name);
+        app.addFixture("TestSat.txt", "Channellists/TestSat.txt");
+        QFile plant(fixture("project/Plant.cfg"));
+        QVERIFY(plant.open(QIODevice::ReadOnly));
+        const QByteArray errors = plant.readAll();
+        // Only channel 3 left: LNB3 TestSat Horizontal High 12188 MHz, levels near HW.cfg's.
+        QByteArray clean = errors;
+        for (const char* line : {"LNB_0=1", "FREQ_TP0=1178", "SAT_TP0=2", "SFREQ_TP0=11778", "LNB_1=2",
+                                 "FREQ_TP1=1350", "SAT_TP1=1", "SFREQ_TP1=11950", "LNB_3=1", "FREQ_TP3=993",
+                                 "SAT_TP3=2", "SFREQ_TP3=10743", "TP_EN0=1", "TP_EN1=1", "TP_EN3=1"}) {
+            const QByteArray field(line);
+            clean.replace(field + "\r\n", field.left(field.indexOf('=') + 1) + "0\r\n");
+        }
+        QByteArray warning = clean;
+        warning.replace("OUT_AGC2=22", "OUT_AGC2=5");
+        app.writeFile("clean.cfg", clean);
+        app.writeFile("warning.cfg", warning);
+        app.writeFile("Plant.cfg", errors);
+        app.writeFile("bad.cfg", "[VERSION-CONTROL]\r\nConfigName=Something else\r\n");
+        app.writeFile("plan.txt", clean);
+        const QString input = app.appPath(project);
+
+        QProcess p;
+        p.start(QStringLiteral(KSW_TOOL_PATH), {"lint", input, "--app", app.appDir()});
+        QVERIFY(p.waitForFinished(20000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(p.exitCode() == status, qPrintable(out + err));
+        if (output.isEmpty())
+            QVERIFY(out.isEmpty() && !err.isEmpty());
+        else
+            QVERIFY2(out.contains(output), qPrintable(out));
+        if (project == "clean.cfg") {
+            QFile again(input);
+            QVERIFY(again.open(QIODevice::ReadOnly));
+            QCOMPARE(again.readAll(), clean);
+        }
+    }
+
+    void lintWrongUse()
+    {
+        QCOMPARE(run({"lint"}).status, 2);
+        QCOMPARE(run({"lint", "a.cfg", "b.cfg"}).status, 2);
+        QCOMPARE(run({"lint", "a.cfg", "--json"}).status, 2);
+        const Result help = run({"lint", "--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.startsWith("Usage: ksw410-tool lint INPUT [--app DIR]"));
+        QVERIFY(run({"--help"}).out.contains("lint"));
     }
 
     void theProgramItself()

@@ -90,14 +90,6 @@ bool validPosition(int p)
     return p >= 0 && p < device::ChannelCount;
 }
 
-// The raster names the channel a position serves; a position without a valid number serves p+1.
-int channelNumberOf(const Session& s, int p)
-{
-    const int n = validPosition(p) ? s.raster[p].channelNumber : 0;
-    if (n >= 1 && n <= device::ChannelCount)
-        return n;
-    return std::clamp(p + 1, 1, device::ChannelCount);
-}
 
 // Writes the changed channel of position p through to the store. When the store cannot take it,
 // the channel and the file information are put back, so that memory, store and list agree, and
@@ -320,6 +312,14 @@ int frSettingsHelpTopic(const Session& s)
 int cmdCreateHelpTopic(const Session& s)
 {
     return helpTopic(s, 22);
+}
+
+int channelNumberOf(const Session& s, int p)
+{
+    const int n = validPosition(p) ? s.raster[p].channelNumber : 0;
+    if (n >= 1 && n <= device::ChannelCount)
+        return n;
+    return std::clamp(p + 1, 1, device::ChannelCount);
 }
 
 OutputChannel& outputChannelOf(Session& s, int p)

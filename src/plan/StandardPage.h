@@ -30,7 +30,9 @@ void txtInFreq_GotFocus(Session& session);
 int frSettingsHelpTopic(const Session& session);
 int cmdCreateHelpTopic(const Session& session);
 
-// The output channel served by raster position p (0..8).
+// The output channel served by raster position p (0..8): the raster names it; a position without
+// a valid number serves p + 1.
+int channelNumberOf(const Session& session, int p);
 OutputChannel& outputChannelOf(Session& session, int p);
 
 // Writes output channel position p through to its store record, with the raster's output IF and

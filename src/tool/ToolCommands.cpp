@@ -4,6 +4,7 @@
 #include "datafile/DataFileCodec.h"
 #include "datafile/DataFileCommands.h"
 #include "documents/DocumentCommands.h"
+#include "plan/PlanCheck.h"
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
 #include "satellites/DvbScanTableConverter.h"
@@ -240,6 +241,17 @@ int runProgram(const ProgramRun& run, QTextStream& err, const std::function<bool
     return ExitOk;
 }
 
+// Loads the chosen file as Load Project (a project) or Load Hex-File (a device data file) does;
+// false when nothing was loaded.
+bool loadInput(HeadlessProgram& p, bool project)
+{
+    if (project)
+        return project::LoadProject(p.session(), [&p](int k) { p.form().mDevKSW_Click(k); });
+    const QString before = p.session().FileInformation;
+    datafile::LoadHexFile(p.session());
+    return p.session().FileInformation != before;
+}
+
 int runBuild(const QStringList& args, QTextStream&, QTextStream& err)
 {
     const auto run = parseProgramRun(QStringLiteral("build"), args, {.listNumber = true}, err);
@@ -340,20 +352,63 @@ int runExport(const QStringList& args, QTextStream&, QTextStream& err, Printing*
     }
     run->options.printing = printing;
     return runProgram(
-        *run, err,
-        [project](HeadlessProgram& p) {
-            if (project)
-                return project::LoadProject(p.session(), [&p](int k) { p.form().mDevKSW_Click(k); });
-            const QString before = p.session().FileInformation;
-            datafile::LoadHexFile(p.session());
-            return p.session().FileInformation != before;
-        },
+        *run, err, [project](HeadlessProgram& p) { return loadInput(p, project); },
         [pdf](HeadlessProgram& p) {
             if (pdf)
                 documents::ExportChannelListPdf(p.session());
             else
                 documents::ExportChannelList(p.session());
         });
+}
+
+// The plan check of a project or device data file: one line per finding on `out`.
+int runLint(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString command = QStringLiteral("lint");
+    HeadlessProgram::Options options;
+    options.appDir = QCoreApplication::applicationDirPath();
+    QString input;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--app") && i + 1 < args.size())
+            options.appDir = args[++i];
+        else if (a.startsWith(QLatin1String("-")) || !input.isEmpty())
+            return wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
+        else
+            input = a;
+    }
+    if (input.isEmpty())
+        return wrongUse(command, QStringLiteral("a PROJECT.cfg or DEVICE.hex is expected"), err);
+    const bool project = input.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive);
+    if (!project && !input.endsWith(QLatin1String(".hex"), Qt::CaseInsensitive))
+        return wrongUse(command, QStringLiteral("INPUT is a project (.cfg) or a device data file (.hex)"),
+                        err);
+    const QFileInfo file(input);
+    if (!file.isFile() || !file.isReadable()) {
+        err << ProgramName << ' ' << command << ": cannot read " << input << Qt::endl;
+        return ExitTrouble;
+    }
+    if (!QFileInfo(options.appDir).isDir()) {
+        err << ProgramName << ' ' << command << ": no installation folder " << options.appDir << Qt::endl;
+        return ExitTrouble;
+    }
+    HeadlessProgram program(options, err);
+    if (!program.start())
+        return ExitTrouble;
+    program.chooser().setNextPath(file.absoluteFilePath());
+    if (!loadInput(program, project) || program.errorReported()) {
+        err << ProgramName << ' ' << command << ": " << input << " could not be loaded" << Qt::endl;
+        return ExitTrouble;
+    }
+    const QList<plancheck::Finding> findings = plancheck::CheckPlan(program.session());
+    for (const plancheck::Finding& f : findings)
+        out << plancheck::findingLine(program.session(), f) << '\n';
+    if (findings.isEmpty())
+        out << "ok\n";
+    out.flush();
+    if (findings.isEmpty())
+        return ExitOk;
+    return plancheck::hasErrors(findings) ? ExitErrors : ExitFindings;
 }
 
 // The command table; later commands join it here.
@@ -450,6 +505,21 @@ QList<Command> commands(Printing* printing)
          [printing](const QStringList& args, QTextStream& out, QTextStream& err) {
              return runExport(args, out, err, printing);
          }},
+        {QStringLiteral("lint"), QStringLiteral("check the channel plan of a project or device data file"),
+         QStringLiteral(
+             "Usage: ksw410-tool lint INPUT [--app DIR]\n\n"
+             "Starts the program without a window on the installation data of DIR (default: the folder\n"
+             "of ksw410-tool), loads INPUT, a project (.cfg) as Load Project does or a device data file\n"
+             "(.hex) as Load Hex-File does, and runs File > Check Plan... on it. Prints one line per\n"
+             "finding, \"ChN error: ...\" or \"ChN warning: ...\", or \"ok\". Errors: an enabled channel\n"
+             "without input frequency, a channel on an input set to unused, output channels that\n"
+             "overlap, an output frequency outside the working mode's window, a user band carrying a\n"
+             "transponder, a transponder that does not match its input's band. Warnings: two channels\n"
+             "carrying the same transponder, levels far from HW.cfg's recommended ones.\n"
+             "Nothing is written; messages of the loading go to standard error.\n\n"
+             "Exit status: 0 no findings, 1 warnings only, 3 errors, 2 INPUT cannot be read or loaded,\n"
+             "or wrong use.\n"),
+         runLint},
     };
 }
 

@@ -11,7 +11,10 @@
 #include "plan/ui/StandardView.h"
 #include "platform/ui/ContextHelp.h"
 
+#include "plan/PlanCheck.h"
+#include "plan/PlanWindow.h"
 #include "plan/StandardPage.h"
+#include "plan/ui/PlanView.h"
 #include "plan/ui/ChannelListView.h"
 #include <QGroupBox>
 #include <QPushButton>
@@ -176,6 +179,8 @@ void MainWindow::buildMenus()
     addItem(file, QStringLiteral("mPrint2"), 4006, QStringLiteral("Print"));
     addItem(file, QStringLiteral("mPrintPrv"), 4008, QStringLiteral("Print Preview..."));
     file->addSeparator();
+    addItem(file, QStringLiteral("mCheckPlan"), 4062, QStringLiteral("Check Plan..."));
+    file->addSeparator();
     QAction* end = addItem(file, QStringLiteral("mEnd"), 4007, QStringLiteral("&Exit"));
     connect(end, &QAction::triggered, this, [this] {
         react([this] { m_form.mEnd_Click(); });
@@ -189,6 +194,10 @@ void MainWindow::buildMenus()
     addItem(m_rasterMenu, QStringLiteral("mRAdd"), 4011, QStringLiteral("&Create Step"));
     addItem(m_rasterMenu, QStringLiteral("mREdit"), 4012, QStringLiteral("&Edit Step"));
     addItem(m_rasterMenu, QStringLiteral("mRDel"), 4013, QStringLiteral("&Delete Step"));
+
+    QMenu* view = addMenu(QStringLiteral("mViewMain"));
+    menuCaption(view, 4060, QStringLiteral("&View"));
+    addItem(view, QStringLiteral("mPlan"), 4061, QStringLiteral("Frequency Plan"));
 
     QMenu* satellites = addMenu(QStringLiteral("mSatMain"));
     menuCaption(satellites, 4030, QStringLiteral("&Satellites"));
@@ -251,6 +260,8 @@ void MainWindow::bindFrame()
     connectItem(QStringLiteral("mSatAdd"), [this] { m_form.mSatAdd_Click(); });
     connectItem(QStringLiteral("mSatEdit"), [this] { m_form.mSatEdit_Click(); });
     connectItem(QStringLiteral("mSatDel"), [this] { m_form.mSatDel_Click(); });
+    connectItem(QStringLiteral("mCheckPlan"), [this] { plancheck::mCheckPlan_Click(m_session); });
+    connectItem(QStringLiteral("mPlan"), [this] { planview::mPlan_Click(m_session); });
     connectItem(QStringLiteral("mHHelp"), [this] { helpmenu::mHHelp_Click(m_session); });
     connectItem(QStringLiteral("mHAbout"), [this] { helpmenu::mHAbout_Click(m_session); });
 
@@ -484,6 +495,7 @@ int MainWindow::run(QApplication& app)
     registerRasterViews(windows);
     registerSatelliteViews(windows);
     registerAppViews(windows);
+    registerPlanViews(windows);
     window.show();
     // A program end during the first activation may come before the event loop runs.
     if (window.endStatus())

@@ -1,0 +1,40 @@
+#include "plan/PlanWindow.h"
+
+#include "core/DeviceTables.h"
+#include "core/MessageCatalogue.h"
+#include "core/Session.h"
+#include "plan/StandardPage.h"
+
+#include <memory>
+
+QString PlanWindow::caption() const
+{
+    return GetMessageText(m_s, 4063);
+}
+
+QString PlanWindow::conflictCaption() const
+{
+    return GetMessageText(m_s, 4064);
+}
+
+QString PlanWindow::windowCaption() const
+{
+    return GetMessageText(m_s, 4065);
+}
+
+void PlanWindow::Channel_Click(int position)
+{
+    if (position < 0 || position >= device::ChannelCount || position >= m_s.form.cbxUCh.count())
+        return;
+    standard::selectOutputChannel(m_s, position);
+}
+
+namespace planview
+{
+
+void mPlan_Click(Session& s)
+{
+    s.showModeless(PlanWindow::Name, [&s] { return std::make_unique<PlanWindow>(s); });
+}
+
+} // namespace planview
