@@ -54,9 +54,10 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("file") << "mFile" << QStringList{"mLPrj",   "mSPrj",     "-", "mOpen", "mSave", "-",
-                                                        "mExp",    "mExpPdf",   "-", "mPrint2",
-                                                        "mPrintPrv", "-",       "mEnd"};
+        // The recent files come in between the two last separators.
+        QTest::newRow("file") << "mFile" << QStringList{"mLPrj",     "mSPrj", "-",       "mOpen", "mSave",
+                                                        "-",         "mExp",  "mExpPdf", "-",     "mPrint2",
+                                                        "mPrintPrv", "-",     "-",       "mEnd"};
         QTest::newRow("raster") << "mRMain" << QStringList{"mRZrl0", "-", "mRAdd", "mREdit", "mRDel"};
         QTest::newRow("satellites") << "mSatMain" << QStringList{"mSatAdd", "mSatEdit", "mSatDel"};
         QTest::newRow("device") << "mDevMain" << QStringList{"mDevKSW0", "mDevKSW1"};
