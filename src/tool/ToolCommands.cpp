@@ -215,11 +215,7 @@ int runProject(const QStringList& args, QTextStream&, QTextStream& err)
         return ExitTrouble;
     return runProgram(
         *run, err,
-        [](HeadlessProgram& p) {
-            const QString before = p.session().FileInformation;
-            datafile::LoadHexFile(p.session());
-            return p.session().FileInformation != before;
-        },
+        [](HeadlessProgram& p) { return datafile::LoadHexFile(p.session()); },
         [](HeadlessProgram& p) { project::SaveProject(p.session()); });
 }
 
@@ -290,9 +286,7 @@ int runExport(const QStringList& args, QTextStream&, QTextStream& err, Printing*
         [project](HeadlessProgram& p) {
             if (project)
                 return project::LoadProject(p.session(), [&p](int k) { p.form().mDevKSW_Click(k); });
-            const QString before = p.session().FileInformation;
-            datafile::LoadHexFile(p.session());
-            return p.session().FileInformation != before;
+            return datafile::LoadHexFile(p.session());
         },
         [pdf](HeadlessProgram& p) {
             if (pdf)
