@@ -318,8 +318,12 @@ void MainWindow::syncRecentFiles()
                 [this, k] { react([this, k] { m_form.mRecent_Click(k); }); });
         m_recentItems.append(action);
     }
-    while (m_recentItems.size() > items.size())
-        delete m_recentItems.takeLast();
+    // An item may go while its own command runs (the stored list was emptied meanwhile).
+    while (m_recentItems.size() > items.size()) {
+        QAction* gone = m_recentItems.takeLast();
+        m_fileMenu->removeAction(gone);
+        gone->deleteLater();
+    }
     for (int k = 0; k < items.size(); ++k) {
         QAction* action = m_recentItems.at(k);
         action->setText(items.at(k).caption);
