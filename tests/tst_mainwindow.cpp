@@ -54,10 +54,11 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("file") << "mFile" << QStringList{"mLPrj",   "mSPrj",     "-", "mOpen", "mSave", "-",
-                                                        "mExp",    "mExpPdf",   "-", "mPrint2",
-                                                        "mPrintPrv", "-",       "mCheckPlan",
-                                                        "-",       "mEnd"};
+        // The recent files come in between the two last separators.
+        QTest::newRow("file") << "mFile" << QStringList{"mLPrj",      "mSPrj", "-",       "mOpen",     "mSave",
+                                                        "-",          "mExp",  "mExpPdf", "-",         "mPrint2",
+                                                        "mPrintPrv",  "-",     "mCheckPlan", "-",      "-",
+                                                        "mEnd"};
         QTest::newRow("raster") << "mRMain" << QStringList{"mRZrl0", "-", "mRAdd", "mREdit", "mRDel"};
         QTest::newRow("view") << "mViewMain" << QStringList{"mPlan"};
         QTest::newRow("satellites") << "mSatMain" << QStringList{"mSatAdd", "mSatEdit", "mSatDel"};

@@ -99,30 +99,52 @@ private slots:
         l.write(bytes + '\0');
     }
 
-    void infoShowsTheFields()
+    void infoReadsAtAGlance()
     {
         const Result r = run({"info", fixture("full-plan.hex")});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
-        const QStringList lines = r.outLines();
-        QCOMPARE(lines.size(), 7 + 4 * 3 + 9 * 9 + 1);
-        const QStringList expected{"header: KSW410 -02 CHL0241REV1.1.6",
-                                   "device: \"KSW410 \"",
-                                   "listNumber: 241",
-                                   "version: 1.1.6",
-                                   "raster: ZRL640",
-                                   "workingModeCode: 0",
-                                   "workingMode: 0 (Broadband)",
-                                   "input 1 band: 3 (Horizontal High)",
-                                   "input 1 diseqc: 1 (SAT-A/OPT-A)",
-                                   "input 1 satellite: Astra 19.2E"};
-        QCOMPARE(lines.mid(0, expected.size()), expected);
-        QVERIFY(lines.contains("input 4 satellite: unused"));
-        QVERIFY(lines.contains("channel 4 inputAmplifier: 8"));
-        QVERIFY(lines.contains("channel 4 amplifierStep: 1"));
-        QVERIFY(lines.contains("channel 4 enabled: 0"));
-        QVERIFY(lines.contains("channel 8 inputIf: 2128"));
-        QCOMPARE(lines.last(), QStringLiteral("checksumOk: yes"));
+        // The satellite frequency is the input IF on the LO of the input's band; channel 9 has no input.
+        const QStringList expected{
+            "Header        KSW410 -02 CHL0241REV1.1.6",
+            "Raster        ZRL640",
+            "Working mode  0 Broadband (code 0)",
+            "Checksum      ok",
+            "",
+            "Input  Band             DiSEqC       Satellite",
+            "LNB1   Horizontal High  SAT-A/OPT-A  Astra 19.2E",
+            "LNB2   Vertical Low     SAT-B/OPT-A  Hotbird 13.0E",
+            "LNB3   Horizontal Low   No DiSEqC    user-defined",
+            "LNB4   Vertical High    SAT-B/OPT-B  unused",
+            "",
+            "Ch  LNB   In IF    SAT  Out IF  In AGC  In amp  Out AGC  Amp step  Kind     Enabled",
+            " 1  LNB1   1178  11778    1010      12       3       25      0 dB  channel  yes",
+            " 2  LNB1   1588  12188    1150       0       0       31    -10 dB  channel  yes",
+            " 3  LNB2   1284  11034    1290      31       1       20     +2 dB  channel  yes",
+            " 4  LNB2   1931  11681    1430       5       8        0     -5 dB  channel  no",
+            " 5  LNB3   1200  10950    1570       7       2       28     -1 dB  channel  yes",
+            " 6  LNB3   2200  11950    1710      18       4       29     +1 dB  channel  yes",
+            " 7  LNB4    950  11550    1850       1       5       24      0 dB  channel  yes",
+            " 8  LNB1   2128  12728    1990       2       6       26      0 dB  channel  yes",
+            " 9  -         0      -    2130       0       3       25      0 dB  channel  no",
+            "",
+            "Frequencies in MHz; In amp: the input amplifier setting."};
+        QCOMPARE(r.out.split('\n'), expected + QStringList{""});
+    }
+
+    void infoOfOddValues()
+    {
+        // User bands, a mode read from another code, and values without a name.
+        const QStringList bands = run({"info", fixture("onecable-user1-8.hex")}).outLines();
+        QCOMPARE(bands[2], QString("Working mode  1 Lower band (code 1)"));
+        QVERIFY(bands.filter(QRegularExpression("^ 1  -  .*  user band  no$")).size() == 1);
+        QVERIFY(bands.filter(QRegularExpression("^ 9  .*  channel  ")).size() == 1);
+
+        const QStringList damaged = run({"info", fixture("full-plan-damaged.hex")}).outLines();
+        QCOMPARE(damaged[3], QString("Checksum      wrong"));
+        QCOMPARE(damaged[5], QString("LNB1   9               SAT-A/OPT-A  Astra 19.2E"));
+        // Input 1's band has no LO: its channels' satellite frequency is unknown.
+        QVERIFY(damaged[10].startsWith(" 1  LNB1   1178      ?"));
     }
 
     void infoAsJson()
@@ -238,9 +260,11 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(datafile::encode(plan));
         f.close();
-        const QStringList lines = run({"info", path}).outLines();
-        QCOMPARE(lines.mid(0, 4), (QStringList{"header: -02 CHL0042REV1.2.3", "device: \"\"",
-                                               "listNumber: 42", "version: 1.2.3"}));
+        QCOMPARE(run({"info", path}).outLines().first(), QString("Header        -02 CHL0042REV1.2.3"));
+        QCOMPARE(run({"diff", path, fixture("empty-plan.hex")}).outLines().mid(0, 4),
+                 (QStringList{"header: -02 CHL0042REV1.2.3 -> KSW410 -02 CHL3232REV1.1.6",
+                              "device: \"\" -> \"KSW410 \"", "listNumber: 42 -> 3232",
+                              "version: 1.2.3 -> 1.1.6"}));
     }
 
     void diff()

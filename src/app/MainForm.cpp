@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
+#include "core/GivenFile.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "datafile/DataFileCommands.h"
@@ -23,6 +24,7 @@
 #include "satellites/clsRecordset.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 MainForm::MainForm(Session& session) : m_s(session)
 {
@@ -131,6 +133,7 @@ void MainForm::Form_Load()
     hwcfg::ReadHardwareDefaults(s);
     s.WorkingModeCount = 3;
     shell::ReadStoredSettings(s);
+    m_recent.read(*s.settings, shell::settingsApplication(s));
 
     f.vscrCfg.minimum = 0;
     f.vscrCfg.maximum = s.WorkingModeCount - 1;
@@ -178,22 +181,80 @@ void MainForm::mEnd_Click()
 
 void MainForm::mLPrj_Click()
 {
-    project::LoadProject(m_s, [this](int k) { mDevKSW_Click(k); });
+    if (project::LoadProject(m_s, [this](int k) { mDevKSW_Click(k); }))
+        remember(RecentFiles::Kind::Project);
 }
 
 void MainForm::mSPrj_Click()
 {
-    project::SaveProject(m_s);
+    if (project::SaveProject(m_s))
+        remember(RecentFiles::Kind::Project);
 }
 
 void MainForm::mOpen_Click()
 {
-    datafile::LoadHexFile(m_s);
+    if (datafile::LoadHexFile(m_s))
+        remember(RecentFiles::Kind::DataFile);
 }
 
 void MainForm::mSave_Click()
 {
-    datafile::SaveHexFile(m_s);
+    if (datafile::SaveHexFile(m_s))
+        remember(RecentFiles::Kind::DataFile);
+}
+
+void MainForm::remember(RecentFiles::Kind kind)
+{
+    // The commands keep the file they took as the last-used folder and file name.
+    m_recent.add(*m_s.settings, shell::settingsApplication(m_s), kind, m_s.lastFolder + m_s.lastFileName);
+}
+
+void MainForm::mRecent_Click(int k)
+{
+    if (k < 0 || k >= m_recent.entries().size())
+        return;
+    const RecentFiles::Entry entry = m_recent.entries().at(k);
+    const GivenFile given(m_s, entry.path);
+    if (entry.kind == RecentFiles::Kind::Project)
+        mLPrj_Click();
+    else
+        mOpen_Click();
+}
+
+MainForm::Dropped MainForm::droppedFileKind(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return Dropped::Nothing;
+    const QString ending = file.suffix().toLower();
+    if (ending == QLatin1String("cfg"))
+        return Dropped::Project;
+    if (ending == QLatin1String("hex"))
+        return Dropped::DataFile;
+    if (ending == QLatin1String("txt"))
+        return Dropped::SatelliteList;
+    return Dropped::Nothing;
+}
+
+void MainForm::fileDropped(const QString& path)
+{
+    const Dropped kind = droppedFileKind(path);
+    if (kind == Dropped::Nothing)
+        return;
+    const GivenFile given(m_s, path);
+    switch (kind) {
+    case Dropped::Project:
+        mLPrj_Click();
+        break;
+    case Dropped::DataFile:
+        mOpen_Click();
+        break;
+    case Dropped::SatelliteList:
+        mSatEdit_Click();
+        break;
+    case Dropped::Nothing:
+        break;
+    }
 }
 
 void MainForm::mRZrl_Click(int k)
@@ -257,8 +318,9 @@ void MainForm::mSatDel_Click()
 
 void MainForm::cmdCreate_Click()
 {
-    datafile::SaveHexFile(m_s);
+    mSave_Click();
 }
+
 void MainForm::tbMode_Click()
 {
     if (m_s.form.tbModeIndex == 0)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/RecentFiles.h"
+
+#include <QString>
+
 class Session;
 
 // The headless main window's frame: start-up and shutdown, the menus and the tab strip, each
@@ -32,6 +36,18 @@ public:
     void mSatAdd_Click();
     void mSatEdit_Click();
     void mSatDel_Click();
+    // File menu: recent file k chosen; Load Project or Load Hex-File runs on it as from its menu
+    // item, only without the file dialog.
+    void mRecent_Click(int k);
+    const RecentFiles& recentFiles() const { return m_recent; }
+
+    // What a file dropped onto the window opens, by its ending: a project (.cfg), a device data
+    // file (.hex) or a satellite list (.txt) for the satellite editor; nothing for anything else.
+    enum class Dropped { Nothing, Project, DataFile, SatelliteList };
+    static Dropped droppedFileKind(const QString& path);
+    // A file dropped onto the window: Load Project, Load Hex-File or Edit Satellite runs on it as
+    // from its menu item, only without the file dialog.
+    void fileDropped(const QString& path);
 
     // The "Create Channellist" button of the Standard page: the device data file is written.
     void cmdCreate_Click();
@@ -40,5 +56,9 @@ public:
     void tbMode_Click();
 
 private:
+    // A project or device data file was loaded or saved: it goes to the top of the recent files.
+    void remember(RecentFiles::Kind kind);
+
     Session& m_s;
+    RecentFiles m_recent;
 };

@@ -112,16 +112,16 @@ AppError writeDataFile(Session& s, const QString& path)
     return AppError{};
 }
 
-void SaveHexFile(Session& s)
+bool SaveHexFile(Session& s)
 {
     s.dialogCancelled = false;
     // Another command is at work (Add or Remove letting window events run): nothing is written.
     if (s.form.busy)
-        return;
+        return false;
     if (s.form.Rtb.text.isEmpty()) {
         reportWriterError(
             s, AppError{2023, MainFormSource, QStringLiteral("Channel list is empty. Data not saved.")});
-        return;
+        return false;
     }
     // A plan that cannot be read or written is refused before the user picks a file for it.
     DataFilePlan plan;
@@ -130,7 +130,7 @@ void SaveHexFile(Session& s)
         refused = checkPlan(plan);
     if (refused) {
         reportWriterError(s, refused);
-        return;
+        return false;
     }
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
@@ -144,7 +144,7 @@ void SaveHexFile(Session& s)
         const std::optional<QString> chosen = s.chooseFile(request);
         if (!chosen) {
             reportWriterError(s, cancelled());
-            return;
+            return false;
         }
         path = *chosen;
         filedialog::rememberPath(s, path);
@@ -156,7 +156,7 @@ void SaveHexFile(Session& s)
         if (answer == BoxAnswer::Yes)
             break;
         if (answer != BoxAnswer::No)
-            return;
+            return false;
         request.folder = s.lastFolder;
         request.fileName = s.lastFileName;
     }
@@ -164,11 +164,12 @@ void SaveHexFile(Session& s)
         // The old file is replaced only once the new one is complete.
         if (const AppError failed = writeDataFile(s, path)) {
             reportWriterError(s, failed);
-            return;
+            return false;
         }
     }
     channellist::RebuildChannelList(s);
     reports::ShowInformation(s, GetMessageText(s, 3022), reports::windowCaption(s));
+    return !path.isEmpty();
 }
 
 AppError refusalOf(const DataFileContent& c)
@@ -274,14 +275,14 @@ bool isOlderRevision(const Version& file, const Version& program)
            QString::number(file.revision) < QString::number(program.revision);
 }
 
-void LoadHexFile(Session& s)
+bool LoadHexFile(Session& s)
 {
     if (!store::IsChannelPlanEmpty(s)) {
         const BoxAnswer answer =
             reports::AskQuestion(s, GetMessageText(s, 3015), reports::applicationTitle(),
                                  BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
         if (answer != BoxAnswer::Ok)
-            return;
+            return false;
         store::ClearChannels(s);
         channellist::RebuildChannelList(s);
     }
@@ -294,26 +295,27 @@ void LoadHexFile(Session& s)
     request.folder = initialFolder(s, false);
     request.fileName = s.DataFileName;
 
+    QString path;
     for (;;) {
         const std::optional<QString> chosen = s.chooseFile(request);
         if (!chosen) {
             reportReaderError(s, cancelled());
-            return;
+            return false;
         }
-        const QString path = *chosen;
+        path = *chosen;
         filedialog::rememberPath(s, path);
         if (!path.isEmpty()) {
             QByteArray bytes;
             if (const AppError failed = readFile(path, &bytes)) {
                 reportReaderError(s, failed);
-                return;
+                return false;
             }
             if (bytes.size() != FileSize) {
                 const BoxAnswer again =
                     reports::AskQuestion(s, GetMessageText(s, 3020), reports::windowCaption(s),
                                          BoxIcon::Information, BoxButtons::YesNo, BoxAnswer::Yes);
                 if (again != BoxAnswer::Yes)
-                    return;
+                    return false;
                 request.folder = s.lastFolder;
                 request.fileName = s.lastFileName;
                 continue;
@@ -326,12 +328,12 @@ void LoadHexFile(Session& s)
                                                             reports::applicationTitle(), BoxIcon::Exclamation,
                                                             BoxButtons::YesNo, BoxAnswer::No);
                 if (load != BoxAnswer::Yes)
-                    return;
+                    return false;
             }
             // The whole file is checked before anything of the plan changes.
             if (const AppError refused = refusalOf(content)) {
                 reportReaderError(s, refused);
-                return;
+                return false;
             }
             const QString informationBefore = s.FileInformation;
             s.FileInformation = content.identification;
@@ -346,13 +348,14 @@ void LoadHexFile(Session& s)
                 s.FileInformation = informationBefore;
                 channellist::RebuildChannelList(s);
                 reportReaderError(s, failed);
-                return;
+                return false;
             }
         }
         break;
     }
     channellist::RebuildChannelList(s);
     reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+    return !path.isEmpty();
 }
 
 AppError RecogniseRaster(Session& s, const QString& name)

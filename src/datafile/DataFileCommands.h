@@ -31,7 +31,8 @@ constexpr int DamagedFileQuestion = 3066;
 [[nodiscard]] AppError writeDataFile(Session& session, const QString& path);
 
 // Save Hex-File (mSave, cmdCreate, cmdExpCreate): dialog, overwrite question, writing, message 3022.
-void SaveHexFile(Session& session);
+// True when a file was written.
+bool SaveHexFile(Session& session);
 
 // Error 380 for a file that selects a band, DiSEqC command or input without a list entry (6 for
 // an input frequency that does not fit the channel); no error when the whole file can be taken.
@@ -46,7 +47,8 @@ AppError refusalOf(const DataFileContent& content);
 
 // Load Hex-File (mOpen): question 3015, dialog, 408-byte test, checksum question (No ends the
 // command with the plan as it is), version check, reading, message 3016.
-void LoadHexFile(Session& session);
+// True when a file was read into the plan.
+bool LoadHexFile(Session& session);
 
 // Selects the raster whose menu caption equals `name` without its trailing blanks; otherwise
 // says so in the fixed German text and selects raster item 0. Returns the store's error of the

@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace tool
 {
 
@@ -58,6 +60,73 @@ void checkLevelCode(QStringList& problems, const QString& at, datafile::Field fi
         checkRange(problems, at, field, datafile::ThermometerLevel(code));
 }
 
+// Columns padded to their widest cell, two blanks apart; right-aligned columns for numbers.
+QStringList tableLines(const QList<QStringList>& rows, const QList<bool>& rightAligned)
+{
+    QList<qsizetype> widths(rightAligned.size(), 0);
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        for (int c = 0; c < row.size(); ++c)
+            cells << (rightAligned[c] ? row[c].rightJustified(widths[c]) : row[c].leftJustified(widths[c]));
+        QString line = cells.join(QStringLiteral("  "));
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        lines << line;
+    }
+    return lines;
+}
+
+// A value with its name, or the bare number where the value has none.
+QString named(int value, const QString& name)
+{
+    return name.isEmpty() ? QString::number(value) : name;
+}
+
+QString lnbText(int lnb)
+{
+    return lnb == 0 ? QStringLiteral("-") : QStringLiteral("LNB") + QString::number(lnb);
+}
+
+// The satellite frequency of a channel: its input IF on the LO of its input's band.
+QString satelliteFrequency(const DataFileContent& c, const FileChannel& ch)
+{
+    if (ch.lnb < 1 || ch.lnb > device::InputCount || ch.inputIf == 0)
+        return QStringLiteral("-");
+    const int band = c.inputs[ch.lnb - 1].band;
+    if (band < 0 || band >= device::BandCount)
+        return QStringLiteral("?");
+    return QString::number(ch.inputIf + device::bandLo(band));
+}
+
+QString amplifierStepText(int step)
+{
+    const QStringList steps = device::amplifierStepTexts();
+    return step >= 0 && step < steps.size() ? steps.at(step) : QString::number(step);
+}
+
+QString kindText(int kind)
+{
+    if (kind == device::KindChannel)
+        return QStringLiteral("channel");
+    if (kind == device::KindUserBand)
+        return QStringLiteral("user band");
+    return QString::number(kind);
+}
+
+QString enabledText(int enabled)
+{
+    if (enabled == 0)
+        return QStringLiteral("no");
+    if (enabled == 1)
+        return QStringLiteral("yes");
+    return QString::number(enabled);
+}
+
 } // namespace
 
 DataFileContent decodeForInspection(const QByteArray& bytes)
@@ -103,6 +172,52 @@ QList<Field> fieldsOf(const DataFileContent& c)
     }
     f << Field{QStringLiteral("checksumOk"), c.checksumOk ? QStringLiteral("yes") : QStringLiteral("no")};
     return f;
+}
+
+QStringList readableInfo(const DataFileContent& c)
+{
+    const int mode = c.workingMode();
+    QStringList lines = tableLines(
+        {{QStringLiteral("Header"), c.identification},
+         {QStringLiteral("Raster"), c.raster},
+         {QStringLiteral("Working mode"), QString::number(mode) + QLatin1Char(' ') + modeName(mode) +
+                                              QStringLiteral(" (code ") + QString::number(c.workingModeCode) +
+                                              QLatin1Char(')')},
+         {QStringLiteral("Checksum"), c.checksumOk ? QStringLiteral("ok") : QStringLiteral("wrong")}},
+        {false, false});
+
+    QList<QStringList> inputs{{QStringLiteral("Input"), QStringLiteral("Band"), QStringLiteral("DiSEqC"),
+                               QStringLiteral("Satellite")}};
+    for (int i = 0; i < device::InputCount; ++i) {
+        const datafile::FileInput& in = c.inputs[i];
+        inputs << QStringList{lnbText(i + 1), named(in.band, device::BandName(in.band)),
+                              named(in.diseqc, device::diseqcName(in.diseqc)), in.satellite};
+    }
+    lines << QString() << tableLines(inputs, {false, false, false, false});
+
+    QList<QStringList> channels{{QStringLiteral("Ch"), QStringLiteral("LNB"), QStringLiteral("In IF"),
+                                 QStringLiteral("SAT"), QStringLiteral("Out IF"), QStringLiteral("In AGC"),
+                                 QStringLiteral("In amp"), QStringLiteral("Out AGC"),
+                                 QStringLiteral("Amp step"), QStringLiteral("Kind"),
+                                 QStringLiteral("Enabled")}};
+    for (int n = 1; n <= device::ChannelCount; ++n) {
+        const FileChannel& ch = c.channels[n - 1];
+        channels << QStringList{QString::number(n),
+                                lnbText(ch.lnb),
+                                QString::number(ch.inputIf),
+                                satelliteFrequency(c, ch),
+                                QString::number(ch.outputIf),
+                                QString::number(ch.inputAgc),
+                                QString::number(ch.inputAmplifier()),
+                                QString::number(ch.outputAgc),
+                                amplifierStepText(ch.amplifierStep()),
+                                kindText(ch.kind),
+                                enabledText(ch.enabled)};
+    }
+    lines << QString()
+          << tableLines(channels, {true, false, true, true, true, true, true, true, true, false, false});
+    lines << QString() << QStringLiteral("Frequencies in MHz; In amp: the input amplifier setting.");
+    return lines;
 }
 
 QJsonObject jsonOf(const DataFileContent& c)

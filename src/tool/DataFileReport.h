@@ -21,8 +21,11 @@ struct Field {
 // header's "-02 CHL" mark, or the KSW410's when the mark is damaged.
 datafile::DataFileContent decodeForInspection(const QByteArray& bytes);
 
-// Every field in the order `info` prints them.
+// Every field by name, in the file's order; `diff` compares these.
 QList<Field> fieldsOf(const datafile::DataFileContent& content);
+// What `info` prints, for a technician to read at a glance: header, raster, working mode and
+// checksum on top, then the four inputs and the nine output channels as tables, one row each.
+QStringList readableInfo(const datafile::DataFileContent& content);
 // The same as one JSON object.
 QJsonObject jsonOf(const datafile::DataFileContent& content);
 // One line per value out of its range and for a wrong checksum; empty for a sound file.

@@ -113,8 +113,8 @@ int runInfo(const QStringList& args, QTextStream& out, QTextStream& err)
     if (json) {
         out << QJsonDocument(jsonOf(*content)).toJson(QJsonDocument::Indented);
     } else {
-        for (const Field& f : fieldsOf(*content))
-            out << f.name << ": " << f.value << '\n';
+        for (const QString& line : readableInfo(*content))
+            out << line << '\n';
     }
     out.flush();
     return ExitOk;
@@ -247,9 +247,7 @@ bool loadInput(HeadlessProgram& p, bool project)
 {
     if (project)
         return project::LoadProject(p.session(), [&p](int k) { p.form().mDevKSW_Click(k); });
-    const QString before = p.session().FileInformation;
-    datafile::LoadHexFile(p.session());
-    return p.session().FileInformation != before;
+    return datafile::LoadHexFile(p.session());
 }
 
 int runBuild(const QStringList& args, QTextStream&, QTextStream& err)
@@ -272,11 +270,7 @@ int runProject(const QStringList& args, QTextStream&, QTextStream& err)
         return ExitTrouble;
     return runProgram(
         *run, err,
-        [](HeadlessProgram& p) {
-            const QString before = p.session().FileInformation;
-            datafile::LoadHexFile(p.session());
-            return p.session().FileInformation != before;
-        },
+        [](HeadlessProgram& p) { return datafile::LoadHexFile(p.session()); },
         [](HeadlessProgram& p) { project::SaveProject(p.session()); });
 }
 
@@ -418,11 +412,12 @@ QList<Command> commands(Printing* printing)
         {QStringLiteral("info"), QStringLiteral("show the content of a device data file"),
          QStringLiteral(
              "Usage: ksw410-tool info FILE [--json]\n\n"
-             "Shows the content of a device data file (408 bytes): header text, device, list number,\n"
-             "version, raster name, working-mode code and the working mode it is read as, per input\n"
-             "the band, DiSEqC command and satellite name, per output channel 1 to 9 lnb, inputIf,\n"
-             "inputAgc, inputAmplifier, outputIf, outputAgc, amplifierStep, kind and enabled, and\n"
-             "whether the checksum holds.\n\n"
+             "Shows the content of a device data file (408 bytes) for reading at a glance: the header\n"
+             "text (device, list number, version), the raster name, the working mode with the code it\n"
+             "is read from and whether the checksum holds; then the four inputs as a table (band,\n"
+             "DiSEqC command, satellite name) and the nine output channels, one table row each: input\n"
+             "(LNB), input IF and satellite frequency, output IF, input AGC, input amplifier, output\n"
+             "AGC, amplifier step in dB, kind (channel or user band) and enabled. Frequencies in MHz.\n\n"
              "  --json  one JSON object with the keys header, device, listNumber, version, raster,\n"
              "          workingModeCode, workingMode, inputs (band, diseqc, satellite),\n"
              "          channels (lnb, inputIf, inputAgc, inputAmplifier, outputIf, outputAgc,\n"

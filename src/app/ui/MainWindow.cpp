@@ -49,8 +49,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <exception>
@@ -87,6 +89,12 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
         m_session, [this](int topic) { react([this, topic] { m_session.help->showTopic(topic); }); }, this);
     m_contextHelp->watch(m_standard->frSettings, standard::frSettingsHelpTopic);
     m_contextHelp->watch(m_standard->cmdCreate, standard::cmdCreateHelpTopic);
+    // Files dropped anywhere on the window open; the text boxes would otherwise take their names.
+    setAcceptDrops(true);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
     syncFromSession();
     // From now on every box and dialog finds this window showing its mirrors.
     m_events = std::make_unique<QtWindowEvents>([this] { refreshWindows(); });
@@ -181,6 +189,11 @@ void MainWindow::buildMenus()
     file->addSeparator();
     addItem(file, QStringLiteral("mCheckPlan"), 4062, QStringLiteral("Check Plan..."));
     file->addSeparator();
+    // The recent files come in before this separator.
+    m_fileMenu = file;
+    m_recentSeparator = file->addSeparator();
+    file->setToolTipsVisible(true);
+    connect(file, &QMenu::aboutToShow, this, [this] { syncRecentFiles(); });
     QAction* end = addItem(file, QStringLiteral("mEnd"), 4007, QStringLiteral("&Exit"));
     connect(end, &QAction::triggered, this, [this] {
         react([this] { m_form.mEnd_Click(); });
@@ -231,6 +244,7 @@ void MainWindow::bindFrame()
         [this, &f] { setWindowTitle(f.caption.isEmpty() ? device::ApplicationTitle : f.caption); });
 
     m_binder.addSync([this] { syncRasterMenu(); });
+    m_binder.addSync([this] { syncRecentFiles(); });
     m_binder.addSync([this, &f] {
         QAction* title = m_deviceMenu->menuAction();
         if (!f.mDevMain.caption.isEmpty())
@@ -300,6 +314,34 @@ void MainWindow::syncRasterMenu()
         delete m_rasterItems.takeLast();
     for (int k = 0; k < items.size(); ++k)
         FormBinder::showMenu(m_rasterItems.at(k), items.at(k));
+}
+
+// Whether a file is missing is looked at each time the menu opens, too.
+void MainWindow::syncRecentFiles()
+{
+    const QList<RecentFiles::Item> items = m_form.recentFiles().items();
+    while (m_recentItems.size() < items.size()) {
+        const int k = static_cast<int>(m_recentItems.size());
+        auto* action = new QAction(m_fileMenu);
+        action->setObjectName(arrayName("mRecent", k));
+        m_fileMenu->insertAction(m_recentSeparator, action);
+        connect(action, &QAction::triggered, this,
+                [this, k] { react([this, k] { m_form.mRecent_Click(k); }); });
+        m_recentItems.append(action);
+    }
+    // An item may go while its own command runs (the stored list was emptied meanwhile).
+    while (m_recentItems.size() > items.size()) {
+        QAction* gone = m_recentItems.takeLast();
+        m_fileMenu->removeAction(gone);
+        gone->deleteLater();
+    }
+    for (int k = 0; k < items.size(); ++k) {
+        QAction* action = m_recentItems.at(k);
+        action->setText(items.at(k).caption);
+        action->setToolTip(items.at(k).toolTip);
+        action->setEnabled(items.at(k).enabled);
+    }
+    m_recentSeparator->setVisible(!items.isEmpty());
 }
 
 void MainWindow::applyCaptions()
@@ -444,6 +486,51 @@ void MainWindow::closeEvent(QCloseEvent* event)
         endProgram(0);
     }
     event->accept();
+}
+
+bool MainWindow::takeFileDrop(QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drop->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return false;
+    const QString path = urls.first().toLocalFile();
+    if (MainForm::droppedFileKind(path) == MainForm::Dropped::Nothing)
+        return false;
+    drop->acceptProposedAction();
+    // The command asks its questions once the drop is over: the program the file came from is
+    // not kept waiting behind them.
+    if (type == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, path] { react([this, path] { m_form.fileDropped(path); }); });
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!takeFileDrop(event))
+        event->ignore();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!takeFileDrop(event))
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    if (!takeFileDrop(event))
+        event->ignore();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (takeFileDrop(event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 namespace

@@ -72,6 +72,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A project, device data file or satellite list dropped onto the window opens as from its
+    // menu item; any other drop is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct MenuCaption {
@@ -87,6 +93,9 @@ private:
     void bindFrame();
     void applyCaptions();
     void syncRasterMenu();
+    void syncRecentFiles();
+    // Takes a drag or drop of one file the window opens; false (the event untouched) otherwise.
+    bool takeFileDrop(QEvent* event);
     // A menu item without a mirror of its own: choosing it runs `reaction`.
     void connectItem(const QString& name, const std::function<void()>& reaction);
     void endProgram(int status);
@@ -110,6 +119,9 @@ private:
     QMenu* m_rasterMenu = nullptr;
     QAction* m_rasterSeparator = nullptr;
     QList<QAction*> m_rasterItems;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QList<QAction*> m_recentItems;
     QMenu* m_deviceMenu = nullptr;
     std::vector<MenuCaption> m_menuCaptions;
 
