@@ -452,6 +452,14 @@ private slots:
         QTest::newRow("DATA value beyond 16 bits")
             << QByteArray("FREQ_TP0=1178") << QByteArray("FREQ_TP0=40000")
             << QStringList{refused("6 : Error in  Main Form\r\nOverflow ([DATA] FREQ_TP0)")} << false;
+        for (const char* huge : {"1e300", "-1e300", "4294967296", "9.2e18"}) {
+            QTest::addRow("DATA value %s", huge)
+                << QByteArray("FREQ_TP0=1178") << "FREQ_TP0=" + QByteArray(huge)
+                << QStringList{refused("6 : Error in  Main Form\r\nOverflow ([DATA] FREQ_TP0)")} << false;
+            QTest::addRow("Raster %s", huge)
+                << QByteArray("Raster=0") << "Raster=" + QByteArray(huge) + "MHz"
+                << QStringList{refused("6 : Error in  Main Form\r\nOverflow ([SATELLITE] Raster)")} << false;
+        }
         QTest::newRow("input number 5")
             << QByteArray("LNB_3=1") << QByteArray("LNB_3=5")
             << QStringList{refused("380 : Error in  Main Form\r\nInvalid property value ([DATA] LNB_3)")}

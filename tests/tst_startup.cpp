@@ -139,6 +139,11 @@ private slots:
         QCOMPARE(rows[2].inputAgc, int16_t(0));
         // A 16-bit field that overflows is unreadable.
         QVERIFY(hwcfg::parse("Levels,1\r\nCh1,0,1,40000,3\r\n", &rows).isError());
+        for (const QByteArray huge : {"1e300", "-1e300", "4294967296", "9.2e18"}) {
+            QVERIFY2(hwcfg::parse("Levels,1\r\nCh1,0,1," + huge + ",3\r\n", &rows).isError(), huge);
+            QVERIFY2(hwcfg::parse("Levels,1\r\nCh1," + huge + ",1,2,3\r\n", &rows).isError(), huge);
+            QVERIFY2(hwcfg::parse("Levels," + huge + "\r\n", &rows).isError(), huge);
+        }
     }
 
     void startupRasterIsTheDeviceNameWithItsBlank()

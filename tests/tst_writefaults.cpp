@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <functional>
 #include <limits>
+#include <sys/resource.h>
 
 // The files users keep, written onto a device that breaks down after N bytes (a full disk, also
 // for a user whom no folder refuses): the failure is reported, never taken for success, and a save
@@ -65,6 +67,27 @@ Writer writerOf(const QString& kind)
 }
 
 const QStringList kWriters{"device data file", "project", "raster", "satellite list"};
+
+// While it lives, files of this process cannot grow beyond `bytes`: the system cuts a write short at
+// the mark and refuses the next one, as a disk that fills up in the middle of a save does.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    bool m_set = false;
+};
 
 // The whole content a writer writes when nothing fails.
 QByteArray fullContent(const Writer& writer)
@@ -141,6 +164,68 @@ private slots:
         QVERIFY(writeAll(path, "the old file, longer than some of the new ones: " + QByteArray(500, 'x')));
         QVERIFY(!w.save(path));
         QCOMPARE(readAll(path), fullContent(w));
+    }
+
+    // Each save to a real file on a disk that fills up after any byte of the new file: the save is
+    // refused with a disk or device error, never with an error that reads as success, the old file
+    // keeps every byte and no temporary file is left. With room for the whole file it is saved.
+    void diskFullAtEveryByte_data()
+    {
+        QTest::addColumn<QString>("writer");
+        for (const QString& kind : kWriters)
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void diskFullAtEveryByte()
+    {
+        QFETCH(QString, writer);
+        const Writer w = writerOf(writer);
+        const QByteArray full = fullContent(w);
+        const QByteArray old = "the old file, longer than some of the new ones: " + QByteArray(500, 'x');
+        QTemporaryDir folder;
+        const QString path = folder.filePath("kept");
+        QVERIFY(writeAll(path, old));
+        for (qsizetype room = 0; room < full.size(); ++room) {
+            AppError error;
+            {
+                FileSizeLimit limit(room);
+                QVERIFY(limit.isSet());
+                error = w.save(path);
+            }
+            QVERIFY2(error.number == ErrNo::DiskFull || error.number == ErrNo::DeviceIo,
+                     qPrintable(QStringLiteral("room for %1 bytes: error %2 (%3)")
+                                    .arg(room)
+                                    .arg(error.number)
+                                    .arg(error.description)));
+            QCOMPARE(readAll(path), old);
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"});
+        }
+        {
+            FileSizeLimit limit(full.size());
+            QVERIFY(!w.save(path));
+        }
+        QCOMPARE(readAll(path), full);
+    }
+
+    // A file larger than the write buffer on a disk that fills up part-way: the system takes a
+    // first block and refuses the rest.
+    void largeSaveOnAFullDisk()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("kept");
+        QVERIFY(writeAll(path, QByteArray(408, 'o')));
+        const QByteArray large(20000, 'n');
+        for (const rlim_t room : {rlim_t(0), rlim_t(4096), rlim_t(8192), rlim_t(19999)}) {
+            AppError error;
+            {
+                FileSizeLimit limit(room);
+                QVERIFY(limit.isSet());
+                error = fs::saveFile(path, large, kSource);
+            }
+            QVERIFY2(error.number == ErrNo::DiskFull || error.number == ErrNo::DeviceIo,
+                     qPrintable(QString::number(error.number)));
+            QCOMPARE(readAll(path), QByteArray(408, 'o'));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"});
+        }
     }
 
     // The save helper on a writer whose device breaks down in the middle of the new file: the old

@@ -40,19 +40,17 @@ struct Command {
 // 408 bytes long.
 std::optional<datafile::DataFileContent> readDataFile(const QString& path, QTextStream& err)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        err << ProgramName << ": cannot read " << path << ": " << f.errorString() << Qt::endl;
-        return std::nullopt;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        err << ProgramName << ": cannot read " << path << ": " << f.errorString() << Qt::endl;
+    // A byte more than the file's size tells a file that is too long.
+    QByteArray bytes;
+    if (const AppError error =
+            fs::readUserFile(path, &bytes, path, datafile::FileSize + 1, fs::BeyondLimit::ReadStart)) {
+        err << ProgramName << ": cannot read " << path << ": " << error.description << Qt::endl;
         return std::nullopt;
     }
     if (bytes.size() != datafile::FileSize) {
-        err << ProgramName << ": " << path << " is " << bytes.size() << " bytes long, not "
-            << datafile::FileSize << Qt::endl;
+        const qint64 size = bytes.size() > datafile::FileSize ? QFileInfo(path).size() : bytes.size();
+        err << ProgramName << ": " << path << " is " << size << " bytes long, not " << datafile::FileSize
+            << Qt::endl;
         return std::nullopt;
     }
     return decodeForInspection(bytes);
