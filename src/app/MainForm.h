@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class QLockFile;
 class Session;
 
 // The headless main window's frame: start-up and shutdown, the menus and the tab strip, each
@@ -10,6 +13,7 @@ class MainForm
 {
 public:
     explicit MainForm(Session& session);
+    ~MainForm();
     Session& session() { return m_s; }
 
     // Life cycle. Form_Load and every reaction may throw ProgramEnd after a fatal box.
@@ -41,4 +45,7 @@ public:
 
 private:
     Session& m_s;
+    // Held from start-up to the end: one program per installation folder, since two would share
+    // the channel plan store and the temporary files.
+    std::unique_ptr<QLockFile> m_instanceLock;
 };
