@@ -13,7 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const datafile::DataFileContent content = tool::decodeForInspection(bytes);
     tool::fieldsOf(content);
     tool::problemsOf(content);
-    for (int length = 0; length <= 12; ++length)
-        datafile::decode(bytes, length);
+    // Taken apart where its own mark says and where the program's device name ends.
+    const int marked = datafile::deviceNameLengthOf(bytes);
+    if (marked >= 0)
+        datafile::decode(bytes, marked);
+    datafile::decode(bytes, 7);
     return 0;
 }

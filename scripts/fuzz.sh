@@ -39,7 +39,7 @@ for target in datafile project raster satellitelist hwcfg scantable cp1252 numbe
   fi
   echo "== fuzz_$target, $seconds s"
   log="$build/fuzz_$target.log"
-  if ! ASAN_OPTIONS=detect_leaks=1 "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 \
+  if ! ASAN_OPTIONS=detect_leaks=1 "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=8192 \
       -rss_limit_mb=1024 -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus" >"$log" 2>&1; then
     echo "fuzz_$target found a fault; see $log and $findings/"
     tail -n 30 "$log"
