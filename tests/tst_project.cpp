@@ -7,6 +7,7 @@
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
 #include "raster/RasterSelection.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
 
@@ -323,6 +324,26 @@ private slots:
         project::LoadProject(run.s());
         QVERIFY(run.s().dialogCancelled);
         QVERIFY(run.app.prompter.shown().isEmpty());
+    }
+
+    // A disk that fills up in the middle of the new file: the report shows instead of success.
+    void saveOnAFullDiskIsReported()
+    {
+        Run run;
+        const QString path = run.path("Full.cfg");
+        QVERIFY(writeAll(path, "[OLD]\r\nk=v\r\n"));
+        run.app.chooser.expect(path);
+        run.app.prompter.expect(BoxAnswer::Yes, "File exists!");
+        run.app.prompter.expect(BoxAnswer::Ok, "Saving settings canceled.");
+        {
+            FileSizeLimit limit(1000);
+            QVERIFY(limit.isSet());
+            QVERIFY(!project::SaveProject(run.s()));
+        }
+        QCOMPARE(readAll(path), QByteArray("[OLD]\r\nk=v\r\n"));
+        QVERIFY(run.app.prompter.last().text.startsWith("61: Error in Main Form\r\n") ||
+                run.app.prompter.last().text.startsWith("57: Error in Main Form\r\n"));
+        QCOMPARE(QDir(run.workDir()).entryList({"Full.cfg*"}, QDir::Files | QDir::Hidden), QStringList{"Full.cfg"});
     }
 
     void failedSaveLeavesTheOldFile()

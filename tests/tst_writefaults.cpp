@@ -4,16 +4,15 @@
 #include "raster/RasterFile.h"
 #include "satellites/SatelliteListWriter.h"
 #include "support/FailDevice.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/TestApp.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <functional>
 #include <limits>
-#include <sys/resource.h>
 
 // The files users keep, written onto a device that breaks down after N bytes (a full disk, also
 // for a user whom no folder refuses): the failure is reported, never taken for success, and a save
@@ -67,27 +66,6 @@ Writer writerOf(const QString& kind)
 }
 
 const QStringList kWriters{"device data file", "project", "raster", "satellite list"};
-
-// While it lives, files of this process cannot grow beyond `bytes`: the system cuts a write short at
-// the mark and refuses the next one, as a disk that fills up in the middle of a save does.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_before{};
-    bool m_set = false;
-};
 
 // The whole content a writer writes when nothing fails.
 QByteArray fullContent(const Writer& writer)
