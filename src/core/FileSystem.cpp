@@ -149,13 +149,6 @@ AppError writeBytes(QIODevice& device, const QByteArray& bytes, const QString& s
     return AppError{number, source, device.errorString()};
 }
 
-namespace
-{
-
-// The error of a file operation that failed, read right after it. Qt does not always give one: a
-// write that the system cuts short and then refuses (a disk that fills up in the middle of a
-// buffer) leaves QFileDevice::NoError. Such a failure still is one: the disk is full when the
-// system says so, otherwise a device error.
 AppError failureOf(const QFileDevice& f, bool exists, const QString& source)
 {
     const int systemError = errno;
@@ -167,8 +160,6 @@ AppError failureOf(const QFileDevice& f, bool exists, const QString& source)
                     systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))
                                      : QStringLiteral("The file could not be written completely")};
 }
-
-} // namespace
 
 AppError saveFile(const QString& path, const DeviceWriter& write, const QString& source)
 {

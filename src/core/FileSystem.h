@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFileDevice;
 class QIODevice;
 class Session;
 
@@ -48,6 +49,12 @@ enum class BeyondLimit {
 // beyond the limit that is to be refused is error 75 with its reason; every error carries `source`.
 AppError readUserFile(const QString& path, QByteArray* bytes, const QString& source,
                       qint64 limit = UserFileLimit, BeyondLimit beyond = BeyondLimit::Refuse);
+
+// The error of a file operation that failed, read right after it (errno included). Qt does not
+// always give one: a write that the system cuts short and then refuses (a disk that fills up in the
+// middle of a buffer) leaves QFileDevice::NoError. Such a failure still is one, never error 0: the
+// disk is full (61) when the system says so, otherwise a device error (57).
+AppError failureOf(const QFileDevice& file, bool exists, const QString& source);
 
 // Writes all of `bytes` to an open device. When the device takes fewer: its error (the classic
 // number of a file's error, otherwise 57), `source` and the device's own text.
