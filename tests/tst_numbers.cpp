@@ -1,6 +1,7 @@
 #include "core/Numbers.h"
 
 #include <QTest>
+#include <limits>
 
 // The one rule of whether a text is a number, in the three forms its callers use: the input
 // frequency typed on the Standard page, a project file value, a satellite list frequency.
@@ -59,6 +60,41 @@ private slots:
         QCOMPARE(numbers::isNumber(text, numbers::TypedFrequency), typed);
         QCOMPARE(numbers::isNumber(text, numbers::ProjectValue), project);
         QCOMPARE(numbers::isNumber(text, numbers::SatelliteListFrequency), list);
+    }
+
+    // Rounding is defined for every double: values past the ends of long long stop at the ends,
+    // so that no caller's range check is fooled by a value that wrapped round.
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qlonglong>("whole");
+        constexpr qlonglong most = std::numeric_limits<qlonglong>::max();
+        constexpr qlonglong least = std::numeric_limits<qlonglong>::min();
+        QTest::newRow("half to even down") << 2.5 << 2LL;
+        QTest::newRow("half to even up") << 3.5 << 4LL;
+        QTest::newRow("negative half") << -2.5 << -2LL;
+        QTest::newRow("2^32") << 4294967296.0 << 4294967296LL;
+        QTest::newRow("9.2e18") << 9.2e18 << 9200000000000000000LL;
+        QTest::newRow("-2^63") << -9223372036854775808.0 << least;
+        QTest::newRow("2^63") << 9223372036854775808.0 << most;
+        QTest::newRow("1e300") << 1e300 << most;
+        QTest::newRow("-1e300") << -1e300 << least;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << most;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << least;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0LL;
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(qlonglong, whole);
+        QCOMPARE(numbers::roundHalfEven(value), whole);
+    }
+
+    // Huge numbers in a text fit no frequency range.
+    void hugeFrequencies()
+    {
+        for (const char* text : {"1e300MHz", "-1e300", "4294967296", "9.2e18"})
+            QCOMPARE(numbers::NormaliseToIf(numbers::numberOfText(QString::fromLatin1(text))), 0);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
 #include "raster/RasterSelection.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
 
@@ -325,6 +326,26 @@ private slots:
         QVERIFY(run.app.prompter.shown().isEmpty());
     }
 
+    // A disk that fills up in the middle of the new file: the report shows instead of success.
+    void saveOnAFullDiskIsReported()
+    {
+        Run run;
+        const QString path = run.path("Full.cfg");
+        QVERIFY(writeAll(path, "[OLD]\r\nk=v\r\n"));
+        run.app.chooser.expect(path);
+        run.app.prompter.expect(BoxAnswer::Yes, "File exists!");
+        run.app.prompter.expect(BoxAnswer::Ok, "Saving settings canceled.");
+        {
+            FileSizeLimit limit(1000);
+            QVERIFY(limit.isSet());
+            QVERIFY(!project::SaveProject(run.s()));
+        }
+        QCOMPARE(readAll(path), QByteArray("[OLD]\r\nk=v\r\n"));
+        QVERIFY(run.app.prompter.last().text.startsWith("61: Error in Main Form\r\n") ||
+                run.app.prompter.last().text.startsWith("57: Error in Main Form\r\n"));
+        QCOMPARE(QDir(run.workDir()).entryList({"Full.cfg*"}, QDir::Files | QDir::Hidden), QStringList{"Full.cfg"});
+    }
+
     void failedSaveLeavesTheOldFile()
     {
         // A name so long that no save file fits beside it: the new content cannot be committed.
@@ -452,6 +473,14 @@ private slots:
         QTest::newRow("DATA value beyond 16 bits")
             << QByteArray("FREQ_TP0=1178") << QByteArray("FREQ_TP0=40000")
             << QStringList{refused("6 : Error in  Main Form\r\nOverflow ([DATA] FREQ_TP0)")} << false;
+        for (const char* huge : {"1e300", "-1e300", "4294967296", "9.2e18"}) {
+            QTest::addRow("DATA value %s", huge)
+                << QByteArray("FREQ_TP0=1178") << "FREQ_TP0=" + QByteArray(huge)
+                << QStringList{refused("6 : Error in  Main Form\r\nOverflow ([DATA] FREQ_TP0)")} << false;
+            QTest::addRow("Raster %s", huge)
+                << QByteArray("Raster=0") << "Raster=" + QByteArray(huge) + "MHz"
+                << QStringList{refused("6 : Error in  Main Form\r\nOverflow ([SATELLITE] Raster)")} << false;
+        }
         QTest::newRow("input number 5")
             << QByteArray("LNB_3=1") << QByteArray("LNB_3=5")
             << QStringList{refused("380 : Error in  Main Form\r\nInvalid property value ([DATA] LNB_3)")}

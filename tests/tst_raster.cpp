@@ -98,6 +98,20 @@ private slots:
         QCOMPARE(rasterfile::formatLine(r.positions[1]), QByteArray("\"1210MHz\",2,2,6"));
     }
 
+    // Numbers too large for a field make the line unreadable; a huge frequency text is kept as
+    // text and fits no frequency range.
+    void hugeNumbers()
+    {
+        for (const QByteArray huge : {"1e300", "-1e300", "4294967296", "9.2e18"}) {
+            QVERIFY2(rasterfile::parse("\"1210MHz\"," + huge + ",1,7\r\n").failed, huge);
+            QVERIFY2(rasterfile::parse("\"1210MHz\",1," + huge + ",7\r\n").failed, huge);
+            QVERIFY2(rasterfile::parse("\"1210MHz\",1,1," + huge + "\r\n").failed, huge);
+            const auto r = rasterfile::parse("\"" + huge + "MHz\",1,1,7\r\n");
+            QVERIFY(!r.failed);
+            QCOMPARE(numbers::NormaliseToIf(numbers::numberOfText(r.positions[0].frequencyText)), 0);
+        }
+    }
+
     void tenthLineIsIgnored()
     {
         Started run(nineLines({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}));

@@ -449,6 +449,22 @@ private slots:
         QCOMPARE(split.total(), 4);
     }
 
+    // Frequencies far beyond the satellite bands are skipped, also those that would wrap round
+    // into one when made a whole number (2^32 MHz + 11778 MHz).
+    void dvbHugeFrequenciesAreSkipped()
+    {
+        DvbScanTableConverter converter;
+        converter.addTable(QByteArray("S 4294979074000 V 27500000 3/4\n"
+                                      "S 1e300 H 27500000 3/4\n"
+                                      "S -1e300 H 27500000 3/4\n"
+                                      "S 9.2e18 H 27500000 3/4\n"
+                                      "S 12188000 H 1e300 3/4\n"));
+        const QList<TransponderEntry> list = converter.transponders();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.at(0).frequency, QStringLiteral("12188"));
+        QCOMPARE(converter.skipped(), 4);
+    }
+
     void dvbSpellings_data()
     {
         QTest::addColumn<QString>("system");

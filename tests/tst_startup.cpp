@@ -1,12 +1,19 @@
 #include "app/HardwareConfig.h"
 #include "app/MainForm.h"
+#include "app/Shell.h"
+#include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/Session.h"
+#include "platform/Settings.h"
 #include "plan/ChannelStore.h"
+#include "support/Files.h"
 #include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 namespace
@@ -104,6 +111,52 @@ private slots:
         QCOMPARE(app.prompter.last().title, QStringLiteral("KSW410_Duvizivire"));
     }
 
+    // One program per installation folder: a second start on a folder in use says so in the stored
+    // language and ends without touching the channel plan store; a lock whose program has ended is
+    // taken over.
+    void secondStartOnAFolderInUse_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << "0" << QString::fromUtf8("Das Programm läuft bereits aus diesem Ordner:");
+        QTest::newRow("English") << "1" << "The program is already running from this folder:";
+    }
+    void secondStartOnAFolderInUse()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        TestApp app;
+        app.session->DeviceName = device::DeviceKsw410;
+        app.session->settings->setValue(shell::settingsApplication(*app.session),
+                                        QString::fromLatin1(shell::LanguageValue), language);
+        QLockFile running(app.appPath("Data/ksw410.lock"));
+        QVERIFY(running.tryLock(0));
+        app.writeFile("Data/PrjData.txt", "the other program's plan");
+
+        app.prompter.expect(BoxAnswer::Ok);
+        MainForm form(*app.session);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, form.Form_Load());
+        QCOMPARE(app.prompter.shown().size(), 1);
+        QVERIFY2(app.prompter.last().text.startsWith(text), qPrintable(app.prompter.last().text));
+        QVERIFY(app.prompter.last().text.contains(QDir::toNativeSeparators(app.appDir())));
+        QCOMPARE(app.prompter.last().icon, BoxIcon::Critical);
+        QCOMPARE(readAll(app.appPath("Data/PrjData.txt")), QByteArray("the other program's plan"));
+
+        // Once the other program has ended, its lock is taken over, however young.
+        running.unlock();
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForStarted());
+        const qint64 gone = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QVERIFY(writeAll(app.appPath("Data/ksw410.lock"),
+                         QByteArray::number(gone) + "\nksw410\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+        app.prompter.clear();
+        MainForm next(*app.session);
+        next.Form_Load();
+        QCOMPARE(store::ReadRecord(*app.session, 1).kind, int16_t(7));
+    }
+
     void missingDataFolderShowsTheSystemErrorReport()
     {
         TestApp app;
@@ -139,6 +192,11 @@ private slots:
         QCOMPARE(rows[2].inputAgc, int16_t(0));
         // A 16-bit field that overflows is unreadable.
         QVERIFY(hwcfg::parse("Levels,1\r\nCh1,0,1,40000,3\r\n", &rows).isError());
+        for (const QByteArray huge : {"1e300", "-1e300", "4294967296", "9.2e18"}) {
+            QVERIFY2(hwcfg::parse("Levels,1\r\nCh1,0,1," + huge + ",3\r\n", &rows).isError(), huge);
+            QVERIFY2(hwcfg::parse("Levels,1\r\nCh1," + huge + ",1,2,3\r\n", &rows).isError(), huge);
+            QVERIFY2(hwcfg::parse("Levels," + huge + "\r\n", &rows).isError(), huge);
+        }
     }
 
     void startupRasterIsTheDeviceNameWithItsBlank()

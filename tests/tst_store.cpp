@@ -1,6 +1,7 @@
 #include "core/MessageCatalogue.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/TestApp.h"
 
@@ -66,6 +67,26 @@ private slots:
         QCOMPARE(ReadRecord(*app.session, 5), r);
         QCOMPARE(ReadRecord(*app.session, 4), defaultRecord());
         QCOMPARE(readAll(storePath(*app.session)).size(), 252);
+    }
+
+    // A disk that fills up: recreating the store or writing a record fails with its error.
+    void fullDisk()
+    {
+        TestApp app;
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(limit.isSet());
+            QVERIFY(ResetStore(*app.session).isError());
+        }
+        QVERIFY(!ResetStore(*app.session));
+        QFile::resize(storePath(*app.session), 0);
+        {
+            FileSizeLimit limit(230);
+            QVERIFY(limit.isSet());
+            const AppError error = WriteRecord(*app.session, 9, defaultRecord());
+            QVERIFY2(error.number == ErrNo::DiskFull || error.number == ErrNo::DeviceIo,
+                     qPrintable(QString::number(error.number)));
+        }
     }
 
     void recordNumbersOutsideTheStore_data()

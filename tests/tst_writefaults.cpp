@@ -4,6 +4,7 @@
 #include "raster/RasterFile.h"
 #include "satellites/SatelliteListWriter.h"
 #include "support/FailDevice.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/TestApp.h"
 
@@ -141,6 +142,68 @@ private slots:
         QVERIFY(writeAll(path, "the old file, longer than some of the new ones: " + QByteArray(500, 'x')));
         QVERIFY(!w.save(path));
         QCOMPARE(readAll(path), fullContent(w));
+    }
+
+    // Each save to a real file on a disk that fills up after any byte of the new file: the save is
+    // refused with a disk or device error, never with an error that reads as success, the old file
+    // keeps every byte and no temporary file is left. With room for the whole file it is saved.
+    void diskFullAtEveryByte_data()
+    {
+        QTest::addColumn<QString>("writer");
+        for (const QString& kind : kWriters)
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void diskFullAtEveryByte()
+    {
+        QFETCH(QString, writer);
+        const Writer w = writerOf(writer);
+        const QByteArray full = fullContent(w);
+        const QByteArray old = "the old file, longer than some of the new ones: " + QByteArray(500, 'x');
+        QTemporaryDir folder;
+        const QString path = folder.filePath("kept");
+        QVERIFY(writeAll(path, old));
+        for (qsizetype room = 0; room < full.size(); ++room) {
+            AppError error;
+            {
+                FileSizeLimit limit(room);
+                QVERIFY(limit.isSet());
+                error = w.save(path);
+            }
+            QVERIFY2(error.number == ErrNo::DiskFull || error.number == ErrNo::DeviceIo,
+                     qPrintable(QStringLiteral("room for %1 bytes: error %2 (%3)")
+                                    .arg(room)
+                                    .arg(error.number)
+                                    .arg(error.description)));
+            QCOMPARE(readAll(path), old);
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"});
+        }
+        {
+            FileSizeLimit limit(full.size());
+            QVERIFY(!w.save(path));
+        }
+        QCOMPARE(readAll(path), full);
+    }
+
+    // A file larger than the write buffer on a disk that fills up part-way: the system takes a
+    // first block and refuses the rest.
+    void largeSaveOnAFullDisk()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("kept");
+        QVERIFY(writeAll(path, QByteArray(408, 'o')));
+        const QByteArray large(20000, 'n');
+        for (const rlim_t room : {rlim_t(0), rlim_t(4096), rlim_t(8192), rlim_t(19999)}) {
+            AppError error;
+            {
+                FileSizeLimit limit(room);
+                QVERIFY(limit.isSet());
+                error = fs::saveFile(path, large, kSource);
+            }
+            QVERIFY2(error.number == ErrNo::DiskFull || error.number == ErrNo::DeviceIo,
+                     qPrintable(QString::number(error.number)));
+            QCOMPARE(readAll(path), QByteArray(408, 'o'));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"});
+        }
     }
 
     // The save helper on a writer whose device breaks down in the middle of the new file: the old

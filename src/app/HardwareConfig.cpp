@@ -69,13 +69,11 @@ void ReadHardwareDefaults(Session& session)
         reports::ShowCritical(session, kNotFound);
         throw ProgramEnd{1};
     }
-    QFile f(path);
-    AppError err;
+    QByteArray bytes;
     QList<HardwareDefaultRow> rows;
-    if (!f.open(QIODevice::ReadOnly))
-        err = AppError{ErrNo::PermissionDenied, kSource, f.errorString()};
-    else
-        err = parse(f.readAll(), &rows);
+    AppError err = fs::readUserFile(path, &bytes, kSource);
+    if (!err)
+        err = parse(bytes, &rows);
     if (err) {
         reports::ShowCritical(session, QStringLiteral("Error Number: ") + QStringLiteral("2027") +
                                            QStringLiteral("\r\n") + QStringLiteral("Source:  ") + kSource +

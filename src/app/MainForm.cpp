@@ -23,8 +23,10 @@
 #include "satellites/SatelliteList.h"
 #include "satellites/clsRecordset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 MainForm::MainForm(Session& session) : m_s(session)
 {
@@ -35,8 +37,33 @@ MainForm::MainForm(Session& session) : m_s(session)
     };
 }
 
+MainForm::~MainForm() = default;
+
 namespace
 {
+
+// Takes the lock of the installation folder, in its Data folder beside the channel plan store.
+// False only when another running program holds it; a lock left by a program that has ended is
+// taken over. Any other failure is left to the store, whose recreation reports it.
+bool takeInstanceLock(Session& s, std::unique_ptr<QLockFile>* lock)
+{
+    auto file = std::make_unique<QLockFile>(s.appPath(QStringLiteral("Data/ksw410.lock")));
+    file->setStaleLockTime(0); // stale only when its program is gone, however young
+    if (!file->tryLock(0) && file->error() == QLockFile::LockFailedError)
+        return false;
+    *lock = std::move(file);
+    return true;
+}
+
+QString folderInUseText(int language, const QString& folder)
+{
+    const QString where = QDir::toNativeSeparators(folder);
+    if (language == 0)
+        return QString::fromUtf8("Das Programm l\u00e4uft bereits aus diesem Ordner:\r\n") + where +
+               QString::fromUtf8("\r\nBitte das laufende Programm verwenden.");
+    return QStringLiteral("The program is already running from this folder:\r\n") + where +
+           QStringLiteral("\r\nPlease use the program that is running.");
+}
 
 void selectList(ListControl& list, int index)
 {
@@ -79,6 +106,10 @@ void MainForm::Form_Load()
     f.caption = s.DeviceName;
     f.tbModeIndex = 0;
 
+    if (!takeInstanceLock(s, &m_instanceLock)) {
+        reports::ShowCritical(s, folderInUseText(shell::StoredLanguage(s), s.appDir));
+        throw ProgramEnd{1};
+    }
     const AppError storeError = store::ResetStore(s);
     if (storeError) {
         reports::ShowSystemError(s, storeError);

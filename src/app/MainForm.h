@@ -3,7 +3,9 @@
 #include "app/RecentFiles.h"
 
 #include <QString>
+#include <memory>
 
+class QLockFile;
 class Session;
 
 // The headless main window's frame: start-up and shutdown, the menus and the tab strip, each
@@ -14,6 +16,7 @@ class MainForm
 {
 public:
     explicit MainForm(Session& session);
+    ~MainForm();
     Session& session() { return m_s; }
 
     // Life cycle. Form_Load and every reaction may throw ProgramEnd after a fatal box.
@@ -61,4 +64,7 @@ private:
 
     Session& m_s;
     RecentFiles m_recent;
+    // Held from start-up to the end: one program per installation folder, since two would share
+    // the channel plan store and the temporary files.
+    std::unique_ptr<QLockFile> m_instanceLock;
 };

@@ -85,10 +85,14 @@ QString settingsApplication(const Session& s)
     return s.DeviceName + QStringLiteral("_Duvizivire");
 }
 
+int StoredLanguage(const Session& s)
+{
+    return languageOf(s.settings->value(settingsApplication(s), LanguageKey)).value_or(1);
+}
+
 void ReadStoredSettings(Session& s)
 {
-    const std::optional<int> stored = languageOf(s.settings->value(settingsApplication(s), LanguageKey));
-    mLng_Click(s, stored.value_or(1));
+    mLng_Click(s, StoredLanguage(s));
 }
 
 void StoreLanguage(Session& s, int k)

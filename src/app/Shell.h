@@ -26,6 +26,8 @@ inline constexpr const char* LanguageValue = "Language";
 // Start-up: the stored language (English when none, or when the stored text is not 0, 1 or 2)
 // is chosen as from the Language menu.
 void ReadStoredSettings(Session& session);
+// The stored language as start-up chooses it (0 German, 1 English, 2 the third language).
+int StoredLanguage(const Session& session);
 // Stores language k unless it is stored already.
 void StoreLanguage(Session& session, int k);
 

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -146,6 +148,39 @@ int errorNumber(int fileError, bool exists)
     }
 }
 
+AppError readUserFile(const QString& path, QByteArray* bytes, const QString& source, qint64 limit,
+                      BeyondLimit beyond)
+{
+    bytes->clear();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return AppError{ErrNo::FileNotFound, source, QStringLiteral("File not found")};
+    // Only a regular file has an end that its size tells; a folder, the zero device or a pipe
+    // is not read at all.
+    if (!info.isFile())
+        return AppError{ErrNo::PathFileAccess, source, path + QStringLiteral(" is not a file")};
+    if (beyond == BeyondLimit::Refuse && info.size() > limit) {
+        return AppError{ErrNo::PathFileAccess, source,
+                        path + QStringLiteral(" is larger than %1 bytes").arg(limit)};
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return AppError{errorNumber(f.error(), true), source, f.errorString()};
+    // One byte more than the limit shows a file that grew since its size was taken.
+    QByteArray read = f.read(limit + 1);
+    if (f.error() != QFileDevice::NoError)
+        return AppError{errorNumber(f.error(), true), source, f.errorString()};
+    if (read.size() > limit) {
+        if (beyond == BeyondLimit::Refuse) {
+            return AppError{ErrNo::PathFileAccess, source,
+                            path + QStringLiteral(" is larger than %1 bytes").arg(limit)};
+        }
+        read.truncate(limit);
+    }
+    *bytes = std::move(read);
+    return AppError{};
+}
+
 AppError writeBytes(QIODevice& device, const QByteArray& bytes, const QString& source)
 {
     if (device.write(bytes) == bytes.size())
@@ -156,23 +191,39 @@ AppError writeBytes(QIODevice& device, const QByteArray& bytes, const QString& s
     return AppError{number, source, device.errorString()};
 }
 
+AppError failureOf(const QFileDevice& f, bool exists, const QString& source)
+{
+    const int systemError = errno;
+    const int number = errorNumber(f.error(), exists);
+    if (number != 0)
+        return AppError{number, source, f.errorString()};
+    const bool full = systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT;
+    return AppError{full ? ErrNo::DiskFull : ErrNo::DeviceIo, source,
+                    systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))
+                                     : QStringLiteral("The file could not be written completely")};
+}
+
 AppError saveFile(const QString& path, const DeviceWriter& write, const QString& source)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        return AppError{errorNumber(f.error(), QFileInfo::exists(path)), source, f.errorString()};
-    }
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly))
+        return failureOf(f, QFileInfo::exists(path), source);
     AppError error = write(f);
     // Flushed here, not by commit(): Qt 6.4's commit() can rename a file whose last flush failed.
-    if (!error && !f.flush())
-        error = AppError{errorNumber(f.error(), true), source, f.errorString()};
+    if (!error) {
+        errno = 0;
+        if (!f.flush())
+            error = failureOf(f, true, source);
+    }
     if (error) {
         f.cancelWriting();
         error.source = source;
         return namingTheSizeLimit(error, f.pos());
     }
+    errno = 0;
     if (!f.commit())
-        return namingTheSizeLimit(AppError{errorNumber(f.error(), true), source, f.errorString()}, f.pos());
+        return namingTheSizeLimit(failureOf(f, true, source), f.pos());
     return AppError{};
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFileDevice;
 class QIODevice;
 class Session;
 
@@ -32,6 +33,28 @@ QStringList listFolder(const QString& folder, const QString& pattern);
 // Windows refuses in file names. Names typed into the editors go through this before they become a
 // path, so that no name writes or deletes outside the application folder.
 bool isPlainFileName(const QString& folder, const QString& name, const QString& suffix);
+
+// No file a user hands the program comes anywhere near this size (a satellite list of every
+// transponder in the sky is a few hundred kilobytes): larger ones are refused before they are read.
+constexpr qint64 UserFileLimit = 16 * 1024 * 1024;
+
+// What a read does with a file larger than its limit.
+enum class BeyondLimit {
+    Refuse,   // refuses it, without reading a byte
+    ReadStart // reads the limit's worth of bytes; the caller sees by their number that it is too long
+};
+
+// Reads the file a user handed the program into `bytes`, at most `limit` bytes of it. A missing
+// path is error 53; a folder, a device (the zero device never ends), a pipe or socket, or a file
+// beyond the limit that is to be refused is error 75 with its reason; every error carries `source`.
+AppError readUserFile(const QString& path, QByteArray* bytes, const QString& source,
+                      qint64 limit = UserFileLimit, BeyondLimit beyond = BeyondLimit::Refuse);
+
+// The error of a file operation that failed, read right after it (errno included). Qt does not
+// always give one: a write that the system cuts short and then refuses (a disk that fills up in the
+// middle of a buffer) leaves QFileDevice::NoError. Such a failure still is one, never error 0: the
+// disk is full (61) when the system says so, otherwise a device error (57).
+AppError failureOf(const QFileDevice& file, bool exists, const QString& source);
 
 // Writes all of `bytes` to an open device. When the device takes fewer: its error (the classic
 // number of a file's error, otherwise 57), `source` and the device's own text.

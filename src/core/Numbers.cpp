@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace numbers
@@ -110,7 +111,16 @@ bool isNumber(const QString& text, const NumberForm& form)
 
 long long roundHalfEven(double value)
 {
-    return static_cast<long long>(std::nearbyint(value));
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is the first double beyond long long; every double below it converts exactly.
+    constexpr double beyond = 9223372036854775808.0;
+    const double r = std::nearbyint(value);
+    if (r >= beyond)
+        return std::numeric_limits<long long>::max();
+    if (r < -beyond)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
 }
 
 int NormaliseToIf(double f)

@@ -34,7 +34,8 @@ inline constexpr NumberForm SatelliteListFrequency{false, false, false, true};
 // Whether the whole text is a number in the given form.
 bool isNumber(const QString& text, const NumberForm& form);
 
-// Nearest whole number; a value exactly halfway goes to the even one.
+// Nearest whole number; a value exactly halfway goes to the even one. A value beyond the range of
+// long long gives its nearest end (NaN gives 0): callers check their own, narrower range.
 long long roundHalfEven(double value);
 
 // Any frequency in MHz (or GHz below 950) to a whole IF in MHz; 0 when it fits no range.

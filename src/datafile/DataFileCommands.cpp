@@ -55,17 +55,10 @@ void reportReaderError(Session& s, const AppError& error)
     reports::ShowFileError(s, error, 3017, reports::OwnErrors::Plain);
 }
 
+// A byte beyond the file's size is enough to know that the file is too long.
 AppError readFile(const QString& path, QByteArray* bytes)
 {
-    QFile f(path);
-    if (!f.exists())
-        return AppError{ErrNo::FileNotFound, MainFormSource, QStringLiteral("File not found")};
-    if (!f.open(QIODevice::ReadOnly))
-        return AppError{fs::errorNumber(f.error(), true), MainFormSource, f.errorString()};
-    *bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return AppError{fs::errorNumber(f.error(), true), MainFormSource, f.errorString()};
-    return AppError{};
+    return fs::readUserFile(path, bytes, MainFormSource, FileSize + 1, fs::BeyondLimit::ReadStart);
 }
 
 AppError withoutEntry(const QString& where, const QString& what, int value)

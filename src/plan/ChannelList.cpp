@@ -14,6 +14,7 @@
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListReader.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <algorithm>
@@ -134,11 +135,13 @@ QString LookUpTransponder(Session& s, const QString& digits, const QString& sate
 {
     if (satelliteName == QStringLiteral("user-defined"))
         return QStringLiteral("--user defined-- Transponder frequency ") + digits + QStringLiteral(" MHz --");
-    QFile f(satellites::satelliteFilePath(s, satelliteName));
+    QByteArray bytes;
     QStringList found;
-    if (f.open(QIODevice::ReadOnly))
-        found = SatelliteListReader::findTransponder(f, digits);
-    f.close();
+    if (!fs::readUserFile(satellites::satelliteFilePath(s, satelliteName), &bytes, satelliteName)) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        found = SatelliteListReader::findTransponder(buffer, digits);
+    }
     if (!found.isEmpty()) {
         QString result = satelliteName + Tab;
         for (const QString& line : found)

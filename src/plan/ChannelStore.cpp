@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cerrno>
 
 namespace store
 {
@@ -103,9 +104,9 @@ AppError ResetStore(Session& session)
     QByteArray all;
     for (int n = 1; n <= RecordCount; ++n)
         all += encodeRecord(defaultRecord());
-    if (f.write(all) != all.size())
-        return AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()};
-    f.close();
+    errno = 0;
+    if (f.write(all) != all.size() || !f.flush())
+        return fs::failureOf(f, true, reports::applicationTitle());
     return AppError{};
 }
 
@@ -153,8 +154,10 @@ AppError WriteRecord(Session& session, int n, const ChannelRecord& record)
     if (f.size() < offset && !f.resize(offset))
         return AppError{ErrNo::DeviceIo, reports::applicationTitle(), f.errorString()};
     const QByteArray bytes = encodeRecord(record);
-    if (!f.seek(offset) || f.write(bytes) != bytes.size())
-        return AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()};
+    errno = 0;
+    // Flushed here: a record the disk did not take is an error, not a loss found later.
+    if (!f.seek(offset) || f.write(bytes) != bytes.size() || !f.flush())
+        return fs::failureOf(f, true, reports::applicationTitle());
     return AppError{};
 }
 

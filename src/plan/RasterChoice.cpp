@@ -38,13 +38,12 @@ AppError LoadRaster(Session& s, int k)
         pos.channelNumber = 0;
         pos.spareNumber = 0;
     }
-    QFile f(path);
+    QByteArray bytes;
     rasterfile::ReadResult read;
-    if (f.open(QIODevice::ReadOnly))
-        read = rasterfile::parse(f.readAll());
+    if (!fs::readUserFile(path, &bytes, path))
+        read = rasterfile::parse(bytes);
     else
         read.failed = true;
-    f.close();
 
     // Every record is read before the first is written: a store that cannot be read keeps the old
     // raster in memory and on file.

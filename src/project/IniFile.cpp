@@ -88,16 +88,10 @@ IniFile IniFile::load(const QString& path, const QString& source, AppError* erro
         *error = AppError{};
     if (!QFileInfo::exists(path))
         return IniFile{};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (const AppError failed = fs::readUserFile(path, &bytes, source)) {
         if (error)
-            *error = AppError{fs::errorNumber(f.error(), true), source, f.errorString()};
-        return IniFile{};
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = AppError{fs::errorNumber(f.error(), true), source, f.errorString()};
+            *error = failed;
         return IniFile{};
     }
     return fromBytes(bytes);

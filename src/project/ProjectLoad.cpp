@@ -72,27 +72,28 @@ public:
         if (m_error)
             return 0;
         const QString v = text(section, key);
-        const QString where = QStringLiteral(" ([") + section + QStringLiteral("] ") + key + QLatin1Char(')');
+        const QString where = whereOf(section, key);
         if (!numbers::isNumber(v, numbers::ProjectValue)) {
             m_error = AppError{ErrTypeMismatch, ErrorSource, QStringLiteral("Type mismatch") + where};
             return 0;
         }
-        const double d = numbers::numberOfText(v);
-        if (d < std::numeric_limits<int16_t>::min() - 0.5 || d > std::numeric_limits<int16_t>::max() + 0.5) {
-            m_error = AppError{ErrOverflow, ErrorSource, QStringLiteral("Overflow") + where};
+        const long long n = rounded16(numbers::numberOfText(v), where);
+        if (m_error)
             return 0;
-        }
-        const long long n = numbers::roundHalfEven(d);
-        if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
-            m_error = AppError{ErrOverflow, ErrorSource, QStringLiteral("Overflow") + where};
-            return 0;
-        }
         if (n < low || n > high) {
             m_error =
                 AppError{ErrInvalidValue, ErrorSource, QStringLiteral("Invalid property value") + where};
             return 0;
         }
         return static_cast<int>(n);
+    }
+
+    // Any text read by the number-of-a-text rule and rounded to a 16-bit whole number.
+    int rounded(const QString& section, const QString& key)
+    {
+        if (m_error)
+            return 0;
+        return static_cast<int>(rounded16(numbers::numberOfText(text(section, key)), whereOf(section, key)));
     }
 
     void fail(const AppError& error)
@@ -103,6 +104,22 @@ public:
     const AppError& error() const { return m_error; }
 
 private:
+    static QString whereOf(const QString& section, const QString& key)
+    {
+        return QStringLiteral(" ([") + section + QStringLiteral("] ") + key + QLatin1Char(')');
+    }
+
+    // A value rounded to a 16-bit whole number; beyond 16 bits it overflows and gives 0.
+    long long rounded16(double d, const QString& where)
+    {
+        const long long n = numbers::roundHalfEven(d);
+        if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
+            m_error = AppError{ErrOverflow, ErrorSource, QStringLiteral("Overflow") + where};
+            return 0;
+        }
+        return n;
+    }
+
     const IniFile& m_ini;
     AppError m_error;
 };
@@ -162,8 +179,7 @@ void readInputsRasterMode(Session& s, ValueReader& in, LoadedProject& p)
         p.satellite[i] = in.text(SectionSatellite, numbered("Name_SAT_", i));
         p.band[i] = in.whole(SectionSatellite, numbered("Band_SAT_", i), 0, s.form.cbxSatBd[i].count() - 1);
     }
-    p.rasterIndex = static_cast<int>(
-        numbers::roundHalfEven(numbers::numberOfText(in.text(SectionSatellite, QStringLiteral("Raster")))));
+    p.rasterIndex = in.rounded(SectionSatellite, QStringLiteral("Raster"));
     p.rasterName = in.text(SectionSatellite, QStringLiteral("RasterName"));
 
     const QString mode = in.text(SectionSatellite, QStringLiteral("Operation Mode"));

@@ -197,9 +197,10 @@ void RasterEditor::writeHeadings()
 void RasterEditor::readRaster(const QString& name)
 {
     rasterfile::ReadResult read;
-    QFile file(m_s.appPath(name + kMapSuffix));
-    if (fs::isPlainFileName(m_s.appDir, name, kMapSuffix) && file.open(QIODevice::ReadOnly))
-        read = rasterfile::parse(file.readAll());
+    QByteArray bytes;
+    if (fs::isPlainFileName(m_s.appDir, name, kMapSuffix) &&
+        !fs::readUserFile(m_s.appPath(name + kMapSuffix), &bytes, kDialogName))
+        read = rasterfile::parse(bytes);
     else
         read.failed = true;
     if (read.failed) {

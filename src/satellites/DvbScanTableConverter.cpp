@@ -1,11 +1,13 @@
 #include "satellites/DvbScanTableConverter.h"
 
+#include "core/FileSystem.h"
 #include "core/Numbers.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -34,7 +36,9 @@ int wholeUnits(const QString& text)
     double v = numbers::numberOfText(text);
     if (v >= FineUnitLimit)
         v /= 1000.0;
-    return static_cast<int>(numbers::roundHalfEven(v));
+    // A number beyond int stays beyond every range the import takes, instead of wrapping round.
+    return static_cast<int>(std::clamp<long long>(numbers::roundHalfEven(v), std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -175,12 +179,10 @@ void DvbScanTableConverter::addTable(const QByteArray& utf8Text)
 
 AppError DvbScanTableConverter::addTable(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return AppError{ErrNo::FileNotFound, path, QStringLiteral("File not found")};
-    if (!file.open(QIODevice::ReadOnly))
-        return AppError{ErrNo::PathFileAccess, path, file.errorString()};
-    addTable(file.readAll());
+    QByteArray bytes;
+    if (const AppError error = fs::readUserFile(path, &bytes, path))
+        return error;
+    addTable(bytes);
     return AppError{};
 }
 

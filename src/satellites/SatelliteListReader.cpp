@@ -1,6 +1,7 @@
 #include "satellites/SatelliteListReader.h"
 
 #include "core/Cp1252.h"
+#include "core/FileSystem.h"
 #include "core/Numbers.h"
 
 #include <QFile>
@@ -120,18 +121,13 @@ BandSplit SatelliteListReader::readBands(QIODevice& device)
 
 BandSplit SatelliteListReader::readBands(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    QByteArray bytes;
+    if (const AppError error = fs::readUserFile(path, &bytes, path)) {
         BandSplit split;
-        split.error = readError(path, ErrNo::FileNotFound, QStringLiteral("File not found"));
+        split.error = error;
         return split;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        BandSplit split;
-        split.error = readError(path, ErrNo::PathFileAccess, file.errorString());
-        return split;
-    }
-    BandSplit split = readBands(file);
+    BandSplit split = readBands(bytes);
     if (split.error)
         split.error.source = path;
     return split;

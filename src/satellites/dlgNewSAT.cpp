@@ -125,17 +125,8 @@ void dlgNewSAT::Form_Activate()
 
 void dlgNewSAT::readFile()
 {
-    QFile file(sFName);
     QByteArray bytes;
-    AppError error;
-    if (!file.open(QIODevice::ReadOnly))
-        error = AppError{fs::errorNumber(file.error(), file.exists()), sFName, file.errorString()};
-    else
-        bytes = file.readAll();
-    if (!error && file.error() != QFileDevice::NoError)
-        error = AppError{fs::errorNumber(file.error(), true), sFName, file.errorString()};
-    file.close();
-    if (error) {
+    if (const AppError error = fs::readUserFile(sFName, &bytes, sFName)) {
         reports::ShowFileError(m_s, error, 3064);
         unload();
         return;

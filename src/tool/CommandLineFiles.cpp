@@ -136,7 +136,10 @@ QString unreadableBecause(const QString& argument)
         return errno == ENOENT ? QStringLiteral("no such file") : systemReason(errno);
     if (S_ISDIR(st.st_mode))
         return QStringLiteral("it is a folder");
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // A pipe waits for a writer and a device may never end: only a plain file is read.
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("it is not a plain file");
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return systemReason(errno);
     ::close(fd);
@@ -163,7 +166,7 @@ ReadableName::ReadableName(const QString& argument) : m_path(argument)
 {
     if (isPlainName(argument))
         return;
-    m_fd = ::open(bytesOfArgument(argument).constData(), O_RDONLY | O_CLOEXEC);
+    m_fd = ::open(bytesOfArgument(argument).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd >= 0)
         m_path = QStringLiteral("/proc/self/fd/") + QString::number(m_fd);
 }
@@ -236,6 +239,8 @@ QString unreadableBecause(const QString& argument)
         return QStringLiteral("no such file");
     if (info.isDir())
         return QStringLiteral("it is a folder");
+    if (!info.isFile())
+        return QStringLiteral("it is not a plain file");
     QFile f(argument);
     return f.open(QIODevice::ReadOnly) ? QString() : f.errorString();
 }

@@ -66,20 +66,22 @@ bool refuseFiles(const QString& command, const QString& input, const QString& ou
 // 408 bytes long.
 std::optional<datafile::DataFileContent> readDataFile(const QString& path, QTextStream& err)
 {
-    QFile f;
-    if (!openNamed(f, path, QIODevice::ReadOnly)) {
-        const QString reason = unreadableBecause(path);
-        err << ProgramName << ": cannot read " << shown(path) << ": "
-            << (reason.isEmpty() ? f.errorString() : reason) << Qt::endl;
+    if (const QString reason = unreadableBecause(path); !reason.isEmpty()) {
+        err << ProgramName << ": cannot read " << shown(path) << ": " << reason << Qt::endl;
         return std::nullopt;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        err << ProgramName << ": cannot read " << shown(path) << ": " << f.errorString() << Qt::endl;
+    // A byte more than the file's size tells a file that is too long.
+    const ReadableName readable(path);
+    QByteArray bytes;
+    if (const AppError error = fs::readUserFile(readable.path(), &bytes, path, datafile::FileSize + 1,
+                                                fs::BeyondLimit::ReadStart)) {
+        err << ProgramName << ": cannot read " << shown(path) << ": " << error.description << Qt::endl;
         return std::nullopt;
     }
     if (bytes.size() != datafile::FileSize) {
-        err << ProgramName << ": " << shown(path) << " is " << bytes.size() << " bytes long, not "
+        const qint64 size =
+            bytes.size() > datafile::FileSize ? QFileInfo(readable.path()).size() : bytes.size();
+        err << ProgramName << ": " << shown(path) << " is " << size << " bytes long, not "
             << datafile::FileSize << Qt::endl;
         return std::nullopt;
     }
