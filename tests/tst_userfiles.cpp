@@ -112,7 +112,7 @@ private slots:
         struct Command {
             const char* name;
             const char* suffix;
-            int status;   // of a refused input
+            int status;   // of a file too large: the commands that run the program end with its report
             bool program; // runs the program: its file error report
         };
         const QList<Command> commands{{"info", ".hex", 2, false},    {"check", ".hex", 2, false},
@@ -121,13 +121,15 @@ private slots:
                                       {"export", ".cfg", 1, true}};
         for (const Command& c : commands) {
             for (const char* kind : {"zero", "fifo", "folder", "huge"}) {
-                QString report = QStringLiteral("is not a file");
+                QString report = QByteArray(kind) == "folder" ? QStringLiteral("it is a folder")
+                                                               : QStringLiteral("it is not a plain file");
                 if (QByteArray(kind) == "huge")
                     report = QByteArray(c.suffix) == ".hex"
                                  ? (c.program ? QStringLiteral("Wrong File") : QStringLiteral("bytes long, not 408"))
                                  : QStringLiteral("is larger than 16777216 bytes");
-                QTest::addRow("%s, %s", c.name, kind)
-                    << c.name << c.suffix << kind << c.status << report;
+                // Input that is no plain file does not let a command start.
+                const int status = QByteArray(kind) == "huge" ? c.status : 2;
+                QTest::addRow("%s, %s", c.name, kind) << c.name << c.suffix << kind << status << report;
             }
         }
     }
