@@ -26,7 +26,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 MainForm::MainForm(Session& session) : m_s(session)
 {
@@ -45,14 +44,9 @@ namespace
 // Takes the lock of the installation folder, in its Data folder beside the channel plan store.
 // False only when another running program holds it; a lock left by a program that has ended is
 // taken over. Any other failure is left to the store, whose recreation reports it.
-bool takeInstanceLock(Session& s, std::unique_ptr<QLockFile>* lock)
+bool takeInstanceLock(Session& s, InstanceLock* lock)
 {
-    auto file = std::make_unique<QLockFile>(s.appPath(QStringLiteral("Data/ksw410.lock")));
-    file->setStaleLockTime(0); // stale only when its program is gone, however young
-    if (!file->tryLock(0) && file->error() == QLockFile::LockFailedError)
-        return false;
-    *lock = std::move(file);
-    return true;
+    return lock->take(s.appPath(QStringLiteral("Data/ksw410.lock"))) != InstanceLock::Result::InUse;
 }
 
 QString folderInUseText(int language, const QString& folder)

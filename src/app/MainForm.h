@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/RecentFiles.h"
+#include "platform/InstanceLock.h"
 
 #include <QString>
 #include <memory>
 
-class QLockFile;
 class Session;
 
 // The headless main window's frame: start-up and shutdown, the menus and the tab strip, each
@@ -66,5 +66,5 @@ private:
     RecentFiles m_recent;
     // Held from start-up to the end: one program per installation folder, since two would share
     // the channel plan store and the temporary files.
-    std::unique_ptr<QLockFile> m_instanceLock;
+    InstanceLock m_instanceLock;
 };

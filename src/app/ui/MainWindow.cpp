@@ -546,6 +546,8 @@ int MainWindow::runUntilFirstShown(QApplication& app)
 
 int MainWindow::run(QApplication& app)
 {
+    // Before the first widget: a font set later travels through every widget that exists.
+    useProgramFont();
     QtPrompter prompter;
     QtFileChooser chooser;
     SystemClock clock;
