@@ -1,18 +1,31 @@
 #include "core/FileSystem.h"
+#include "core/MessageCatalogue.h"
 #include "datafile/DataFileCodec.h"
+#include "datafile/DataFileCommands.h"
+#include "documents/DocumentCommands.h"
+#include "plan/ChannelList.h"
+#include "platform/ui/QtPrinting.h"
 #include "project/IniFile.h"
+#include "project/ProjectSave.h"
+#include "raster/RasterEditor.h"
 #include "raster/RasterFile.h"
+#include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteListWriter.h"
+#include "satellites/dlgNewSAT.h"
 #include "support/FailDevice.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/SmallPlan.h"
 #include "support/TestApp.h"
 
 #include <QDir>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <limits>
+#include <memory>
 
 // The files users keep, written onto a device that breaks down after N bytes (a full disk, also
 // for a user whom no folder refuses): the failure is reported, never taken for success, and a save
@@ -96,6 +109,118 @@ void addWriterRows(const QStringList& failurePoints)
             QTest::addRow("%s, %s", qPrintable(kind), qPrintable(where)) << kind << where;
     }
 }
+
+// The print dialog answered with output to a PDF file; the rest is the program's own printing.
+class PrintingToFile : public QtPrinting
+{
+public:
+    explicit PrintingToFile(QString path) : m_path(std::move(path)) {}
+
+protected:
+    bool askPrinter(QPrinter& printer, const PrintJob&) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_path);
+        return true;
+    }
+
+private:
+    QString m_path;
+};
+
+// A command of the program that replaces a file the user keeps, run on the small plan: `script`
+// answers its dialogs and its overwrite question (an editor that a save closed is opened again on
+// the file and changed again), `run` runs it once; the box it ends with is left to the caller to
+// expect. Success shows `success` (empty: no box). The editors read the old file, which is then
+// a file of their kind (`old`).
+struct SavingCommand {
+    QString target;
+    QString success;
+    std::function<void()> script;
+    std::function<void()> run;
+    QByteArray old;
+};
+
+SavingCommand savingCommand(SmallPlan& p, const QString& name, std::unique_ptr<Printing>& printing)
+{
+    Session& s = p.s();
+    ScriptedPrompter& boxes = p.app.prompter;
+    ScriptedFileChooser& chooser = p.app.chooser;
+    // The file dialog answered with `path`, the overwrite question with Yes.
+    auto viaDialog = [&](const QString& path) {
+        return [&chooser, &boxes, &s, path] {
+            chooser.expect(path);
+            boxes.expect(BoxAnswer::Yes, GetMessageText(s, 3008));
+        };
+    };
+    if (name == "Save Hex-File") {
+        const QString path = p.workPath("plan.hex");
+        return {path, GetMessageText(s, 3022), viaDialog(path), [&s] { datafile::SaveHexFile(s); }, {}};
+    }
+    if (name == "Save Project") {
+        const QString path = p.workPath("plan.cfg");
+        return {path, GetMessageText(s, 3018), viaDialog(path), [&s] { project::SaveProject(s); }, {}};
+    }
+    if (name == "Export RTF") {
+        const QString path = p.workPath("list.rtf");
+        return {path, GetMessageText(s, 3013), viaDialog(path), [&s] { documents::mExp_Click(s); }, {}};
+    }
+    if (name == "Export PDF") {
+        const QString path = p.workPath("list.pdf");
+        return {path, GetMessageText(s, 3013), viaDialog(path), [&s] { documents::mExpPdf_Click(s); }, {}};
+    }
+    if (name == "Print to file") {
+        const QString path = p.workPath("printed.pdf");
+        printing = std::make_unique<PrintingToFile>(path);
+        s.printing = printing.get();
+        return {path, QString(), [] {}, [&s] { documents::mPrint2_Click(s); }, {}};
+    }
+    if (name == "raster editor") {
+        // Edit of the raster in use, its first frequency set to the second one's.
+        const QString path = s.appPath("ZRL640.map");
+        MainForm& form = p.form;
+        return {path, QString(),
+                [&boxes, &s, &form] {
+                    auto* editor = dynamic_cast<RasterEditor*>(s.windows->openDialog(QStringLiteral("dlgNewTP")));
+                    if (!editor) {
+                        form.mREdit_Click();
+                        editor = dynamic_cast<RasterEditor*>(s.windows->openDialog(QStringLiteral("dlgNewTP")));
+                        QVERIFY(editor);
+                        QCOMPARE(editor->cbxMapName.editText, QStringLiteral("ZRL640"));
+                        editor->flgTPMap.text[1][1] = editor->flgTPMap.text[2][1];
+                    }
+                    boxes.expect(BoxAnswer::Yes, GetMessageText(s, 3038));
+                },
+                [&s] {
+                    if (Dialog* editor = s.windows->openDialog(QStringLiteral("dlgNewTP")))
+                        dynamic_cast<RasterEditor&>(*editor).cmdOK_Click();
+                },
+                readAll(path)};
+    }
+    // The satellite editor on the plan's list, its information line changed.
+    const QString path = s.appPath("Channellists/TestSat.txt");
+    return {path, GetMessageText(s, 3018),
+            [&boxes, &chooser, &s, path] {
+                auto* editor = dynamic_cast<dlgNewSAT*>(s.windows->openDialog(dlgNewSAT::Name));
+                if (!editor) {
+                    chooser.expect(path);
+                    satellites::mSatEdit_Click(s);
+                    editor = dynamic_cast<dlgNewSAT*>(s.windows->openDialog(dlgNewSAT::Name));
+                    QVERIFY(editor);
+                    editor->Form_Activate();
+                    editor->txtInfo.text += QStringLiteral(" (checked)");
+                }
+                boxes.expect(BoxAnswer::Yes, GetMessageText(s, 3038));
+            },
+            [&s] {
+                if (Dialog* editor = s.windows->openDialog(dlgNewSAT::Name))
+                    dynamic_cast<dlgNewSAT&>(*editor).cmdOK_Click();
+            },
+            readAll(path)};
+}
+
+const QStringList kCommands{"Save Hex-File", "Save Project", "raster editor", "satellite editor",
+                            "Export RTF",    "Export PDF",   "Print to file"};
 
 } // namespace
 
@@ -232,7 +357,83 @@ private slots:
         QVERIFY(fs::saveFile(folder.filePath("new"), breakingDown, kSource).isError());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"});
     }
+
+    // Each command of the program that saves a file, run on a disk that fills up after any byte of
+    // the new file (for the PDF files, whose pages are made apart first, after any byte of either):
+    // the file error report shows instead of the success message, the old file keeps every byte
+    // and no temporary file is left beside it. With room for the whole file the command succeeds.
+    void savingCommandsOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const QString& name : kCommands)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void savingCommandsOnAFullDisk()
+    {
+        QFETCH(QString, command);
+        SmallPlan p;
+        Session& s = p.s();
+        channellist::RebuildChannelList(s);
+        QtPrinting pdfs; // Export as PDF makes its pages as the program does
+        s.printing = &pdfs;
+        std::unique_ptr<Printing> printing;
+        const SavingCommand c = savingCommand(p, command, printing);
+        const QByteArray old = c.old.isEmpty()
+                                   ? "the old file, longer than some of the new ones: " + QByteArray(500, 'x')
+                                   : c.old;
+
+        // The whole new file, with room for it; the success message, or no box at all.
+        QVERIFY(writeAll(c.target, old));
+        c.script();
+        if (!c.success.isEmpty())
+            p.app.prompter.expect(BoxAnswer::Ok, c.success);
+        c.run();
+        p.app.prompter.verifyDone();
+        const QByteArray full = readAll(c.target);
+        QVERIFY(full != old && full.size() > 2);
+        const QDir folder = QFileInfo(c.target).dir();
+        const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+
+        // Every byte of the smaller files; the PDF files at their first and last bytes and a
+        // spread of places between.
+        QList<qsizetype> rooms;
+        const qsizetype step = full.size() > 4000 ? 97 : 1;
+        for (qsizetype room = 0; room < full.size(); room += (room < 64 || room > full.size() - 64) ? 1 : step)
+            rooms << room;
+        for (const qsizetype room : rooms) {
+            QVERIFY(writeAll(c.target, old));
+            c.script();
+            p.app.prompter.expect(BoxAnswer::Ok);
+            {
+                FileSizeLimit limit(room);
+                QVERIFY(limit.isSet());
+                c.run();
+            }
+            p.app.prompter.verifyDone();
+            QVERIFY(!p.app.prompter.shown().isEmpty());
+            const MessageBoxRequest& report = p.app.prompter.last();
+            const QString where = QStringLiteral("room for %1 bytes: ").arg(room);
+            QVERIFY2(report.title.endsWith(GetMessageText(s, 3027)), qPrintable(where + report.title));
+            QVERIFY2(QRegularExpression("^(57|61)\\D").match(report.text).hasMatch(),
+                     qPrintable(where + report.text));
+            QCOMPARE(readAll(c.target), old);
+            QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), files);
+            p.app.prompter.clear();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(writeAll(c.target, old));
+        c.script();
+        {
+            FileSizeLimit limit(full.size() + 4096);
+            if (!c.success.isEmpty())
+                p.app.prompter.expect(BoxAnswer::Ok, c.success);
+            c.run();
+        }
+        p.app.prompter.verifyDone();
+        QCOMPARE(readAll(c.target).size(), full.size());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestWriteFaults)
+QTEST_MAIN(TestWriteFaults)
 #include "tst_writefaults.moc"

@@ -131,9 +131,18 @@ void print(Session& s, const PrintJob& job)
 {
     s.events->refresh(); // the print dialog shows over the window as it is
     const PrintOutcome outcome = s.printing->print(job);
-    if (outcome.status == PrintOutcome::Status::Cancelled)
+    if (outcome.status == PrintOutcome::Status::Cancelled) {
         reports::ShowInformation(s, GetMessageText(s, 3025), reports::windowCaption(s));
-    // A failure after the dialog is skipped without a message, as every step of printing.
+    } else if (outcome.fileError != 0) {
+        // Output to a file that was not written: said, as a file command says it, since nothing
+        // else would tell the user that the file is missing or still the old one.
+        reports::ShowInformation(s,
+                                 QString::number(outcome.fileError) + GetMessageText(s, 3026) + MainFormSource +
+                                     CrLf + outcome.file + QStringLiteral(": ") + outcome.error + CrLf +
+                                     GetMessageText(s, 3025),
+                                 reports::windowCaption(s) + GetMessageText(s, 3027));
+    }
+    // Any other failure after the dialog is skipped without a message, as every step of printing.
 }
 
 void preview(Session& s, const PrintJob& job)

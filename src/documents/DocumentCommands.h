@@ -22,7 +22,8 @@ void mExpPdf_Click(Session& session);
 
 // File > "Print" (mPrint2) and the channel list's "Print" (mRMRtbPrint): message 3024 for an
 // empty list, the print dialog, message 3025 when it is cancelled. A failure while printing is
-// skipped without a message. The list box keeps its text and font.
+// skipped without a message, except that printing to a file that is not written shows the error
+// report (number, file, cause, message 3025). The list box keeps its text and font.
 void PrintChannelList(Session& session);
 void mPrint2_Click(Session& session);
 void mRMRtbPrint_Click(Session& session);

@@ -30,6 +30,10 @@ struct PrintOutcome {
     enum class Status { Printed, Cancelled, Failed };
     Status status = Status::Failed;
     QString error; // why it failed, in the printer system's words
+    // Set when the print dialog sent the pages to a file and that file was not written: the classic
+    // number of the file error (never 0 then) and the file's name.
+    int fileError = 0;
+    QString file = QString();
 };
 
 // The print dialog and the printer. The program shows the dialog; tests print to a PDF file.

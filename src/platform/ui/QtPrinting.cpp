@@ -1,5 +1,6 @@
 #include "platform/ui/QtPrinting.h"
 
+#include "core/FileSystem.h"
 #include "platform/ui/DesignFont.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -146,27 +147,72 @@ bool printJob(QPrinter& printer, const PrintJob& job)
     return painted && ended && printer.printerState() != QPrinter::Error;
 }
 
-PrintOutcome pdfOf(const PrintJob& job, QByteArray* pdf)
+namespace
+{
+
+// True when `pdf` is a whole PDF file: it ends with its end-of-file mark and the line end QPrinter
+// writes after it, and the cross-reference table stands where the trailer says. QPrinter does not
+// report a write that the disk refused (the painter ends well and the printer is idle): a file cut
+// short, by as little as its last byte, is found only by its content.
+bool isWholePdf(const QByteArray& pdf)
+{
+    if (!pdf.endsWith("%%EOF\n") && !pdf.endsWith("%%EOF\r\n"))
+        return false;
+    const QByteArray end = pdf.trimmed();
+    const qsizetype mark = end.lastIndexOf("startxref");
+    if (mark < 0)
+        return false;
+    bool ok = false;
+    const qint64 xref = end.mid(mark + 9, end.size() - 5 - mark - 9).trimmed().toLongLong(&ok);
+    return ok && xref >= 0 && xref < mark && pdf.mid(xref, 4) == "xref";
+}
+
+const QString PdfFailed = QStringLiteral("The PDF document could not be made.");
+
+} // namespace
+
+PrintOutcome pdfOn(QPrinter& printer, const PrintJob& job, QByteArray* pdf)
 {
     QTemporaryDir folder;
     if (!folder.isValid())
         return PrintOutcome{PrintOutcome::Status::Failed, folder.errorString()};
     const QString path = folder.filePath(QStringLiteral("document.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     if (!printJob(printer, job))
-        return PrintOutcome{PrintOutcome::Status::Failed, QStringLiteral("The PDF document could not be made.")};
+        return PrintOutcome{PrintOutcome::Status::Failed, PdfFailed};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return PrintOutcome{PrintOutcome::Status::Failed, file.errorString()};
     *pdf = file.readAll();
+    if (!isWholePdf(*pdf))
+        return PrintOutcome{PrintOutcome::Status::Failed, PdfFailed};
     return PrintOutcome{PrintOutcome::Status::Printed, QString()};
 }
 
-PrintOutcome QtPrinting::print(const PrintJob& job)
+PrintOutcome pdfOf(const PrintJob& job, QByteArray* pdf)
 {
     QPrinter printer(QPrinter::HighResolution);
+    return pdfOn(printer, job, pdf);
+}
+
+PrintOutcome printToFile(QPrinter& printer, const PrintJob& job, const QString& path)
+{
+    QByteArray pdf;
+    PrintOutcome outcome = pdfOn(printer, job, &pdf);
+    printer.setOutputFileName(path); // as the dialog left it
+    if (outcome.status != PrintOutcome::Status::Printed) {
+        outcome.fileError = ErrNo::DeviceIo;
+    } else if (const AppError error = fs::saveFile(path, pdf, path)) {
+        outcome = PrintOutcome{PrintOutcome::Status::Failed, error.description, error.number};
+    }
+    if (outcome.fileError)
+        outcome.file = path;
+    return outcome;
+}
+
+bool QtPrinting::askPrinter(QPrinter& printer, const PrintJob& job)
+{
     QPrintDialog dialog(&printer, m_parent);
     dialog.setWindowTitle(job.documentName);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -178,8 +224,17 @@ PrintOutcome QtPrinting::print(const PrintJob& job)
                 choice->setEnabled(false);
         }
     });
-    if (dialog.exec() != QDialog::Accepted)
+    return dialog.exec() == QDialog::Accepted;
+}
+
+PrintOutcome QtPrinting::print(const PrintJob& job)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!askPrinter(printer, job))
         return PrintOutcome{PrintOutcome::Status::Cancelled, QString()};
+    // Output to a file: the file the user named is replaced only by a whole document.
+    if (!printer.outputFileName().isEmpty())
+        return printToFile(printer, job, printer.outputFileName());
     if (!printJob(printer, job))
         return PrintOutcome{PrintOutcome::Status::Failed, QStringLiteral("The printer could not be started.")};
     return PrintOutcome{PrintOutcome::Status::Printed, QString()};
