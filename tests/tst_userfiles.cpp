@@ -118,7 +118,7 @@ private slots:
         const QList<Command> commands{{"info", ".hex", 2, false},    {"check", ".hex", 2, false},
                                       {"diff", ".hex", 2, false},    {"import", ".conf", 2, false},
                                       {"build", ".cfg", 1, true},    {"project", ".hex", 1, true},
-                                      {"export", ".cfg", 1, true}};
+                                      {"export", ".cfg", 1, true},   {"lint", ".cfg", 2, true}};
         for (const Command& c : commands) {
             for (const char* kind : {"zero", "fifo", "folder", "huge"}) {
                 QString report = QByteArray(kind) == "folder" ? QStringLiteral("it is a folder")

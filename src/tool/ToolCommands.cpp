@@ -379,9 +379,8 @@ int runLint(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!project && !input.endsWith(QLatin1String(".hex"), Qt::CaseInsensitive))
         return wrongUse(command, QStringLiteral("INPUT is a project (.cfg) or a device data file (.hex)"),
                         err);
-    const QFileInfo file(input);
-    if (!file.isFile() || !file.isReadable()) {
-        err << ProgramName << ' ' << command << ": cannot read " << input << Qt::endl;
+    if (const QString reason = unreadableBecause(input); !reason.isEmpty()) {
+        err << ProgramName << ' ' << command << ": cannot read " << shown(input) << ": " << reason << Qt::endl;
         return ExitTrouble;
     }
     if (!QFileInfo(options.appDir).isDir()) {
@@ -391,9 +390,10 @@ int runLint(const QStringList& args, QTextStream& out, QTextStream& err)
     HeadlessProgram program(options, err);
     if (!program.start())
         return ExitTrouble;
-    program.chooser().setNextPath(file.absoluteFilePath());
+    const ReadableName readable(input);
+    program.chooser().setNextPath(QFileInfo(readable.path()).absoluteFilePath());
     if (!loadInput(program, project) || program.errorReported()) {
-        err << ProgramName << ' ' << command << ": " << input << " could not be loaded" << Qt::endl;
+        err << ProgramName << ' ' << command << ": " << shown(input) << " could not be loaded" << Qt::endl;
         return ExitTrouble;
     }
     const QList<plancheck::Finding> findings = plancheck::CheckPlan(program.session());
