@@ -166,8 +166,17 @@ AppError readUserFile(const QString& path, QByteArray* bytes, const QString& sou
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return AppError{errorNumber(f.error(), true), source, f.errorString()};
-    // One byte more than the limit shows a file that grew since its size was taken.
-    QByteArray read = f.read(limit + 1);
+    // One byte more than the limit shows a file that grew since its size was taken. The buffer is
+    // sized by the file, not by the limit (a read of n bytes takes n bytes of memory first): the
+    // first read asks for the size taken and a byte, the rest comes in pieces up to the limit.
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray read = f.read(std::min(info.size(), limit) + 1);
+    while (f.error() == QFileDevice::NoError && read.size() <= limit) {
+        const QByteArray more = f.read(std::min(limit + 1 - read.size(), Piece));
+        if (more.isEmpty())
+            break;
+        read.append(more);
+    }
     if (f.error() != QFileDevice::NoError)
         return AppError{errorNumber(f.error(), true), source, f.errorString()};
     if (read.size() > limit) {

@@ -25,14 +25,25 @@ ChannelListView::ChannelListView(Session& session, FormBinder& binder, QPlainTex
       m_prgInf(programInfo), m_window(window)
 {
     m_rtb->setContextMenuPolicy(Qt::NoContextMenu);
-    m_rtb->installEventFilter(this);
-    m_rtb->viewport()->installEventFilter(this);
-    m_inFreq->installEventFilter(this);
+    m_rtbWatched = m_rtb;
+    m_rtbViewport = m_rtb->viewport();
+    m_inFreqWatched = m_inFreq;
+    m_inFreqList = m_inFreq->view();
+    for (QWidget* w : {m_rtbWatched.data(), m_rtbViewport.data(), m_inFreqWatched.data()})
+        w->installEventFilter(this);
     buildMenu();
     m_binder.addSync([this] { pushSelection(); });
 
     m_tmr.setInterval(100);
     connect(&m_tmr, &QTimer::timeout, this, &ChannelListView::tick);
+}
+
+ChannelListView::~ChannelListView()
+{
+    for (QWidget* w : {m_rtbWatched.data(), m_rtbViewport.data(), m_inFreqWatched.data()}) {
+        if (w)
+            w->removeEventFilter(this);
+    }
 }
 
 void ChannelListView::buildMenu()
@@ -94,7 +105,7 @@ void ChannelListView::pushSelection()
 
 bool ChannelListView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_rtb->viewport()) {
+    if (watched == m_rtbViewport) {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             pullSelection();
@@ -109,7 +120,7 @@ bool ChannelListView::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == m_rtb && event->type() == QEvent::KeyPress) {
+    if (watched == m_rtbWatched && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F5) {
             m_binder.forward([this] { channellist::RebuildChannelList(m_s); });
@@ -125,13 +136,13 @@ bool ChannelListView::eventFilter(QObject* watched, QEvent* event)
             return true;
         return false;
     }
-    if (watched == m_inFreq) {
+    if (watched == m_inFreqWatched) {
         if (event->type() == QEvent::FocusIn) {
             m_tmr.start();
         } else if (event->type() == QEvent::FocusOut) {
             // Opening the list takes the focus to the list's pop-up: the timer goes on then.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && !m_inFreq->view()->isVisible())
+            if (reason != Qt::PopupFocusReason && !(m_inFreqList && m_inFreqList->isVisible()))
                 m_tmr.stop();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 class FormBinder;
@@ -19,6 +20,7 @@ class ChannelListView : public QObject
 public:
     ChannelListView(Session& session, FormBinder& binder, QPlainTextEdit* rtb, QComboBox* inputFrequencies,
                     QPlainTextEdit* programInfo, QWidget* window);
+    ~ChannelListView() override;
 
     QMenu* popupMenu() const { return m_menu; }
     // One tick of the program-name pop-up (also run by the timer every 100 ms).
@@ -37,6 +39,13 @@ private:
     FormBinder& m_binder;
     QPlainTextEdit* m_rtb;
     QComboBox* m_inFreq;
+    // The watched widgets as the filter compares them. The text box and the list are siblings of
+    // this object and may go first: while one is being destroyed the filter still sees its
+    // last events, so it asks nothing of a watched widget it has not taken from here.
+    QPointer<QWidget> m_rtbWatched;
+    QPointer<QWidget> m_rtbViewport;
+    QPointer<QWidget> m_inFreqWatched;
+    QPointer<QWidget> m_inFreqList;
     QPlainTextEdit* m_prgInf;
     QWidget* m_window;
     QMenu* m_menu = nullptr;
