@@ -166,8 +166,12 @@ AppError readUserFile(const QString& path, QByteArray* bytes, const QString& sou
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return AppError{errorNumber(f.error(), true), source, f.errorString()};
-    // One byte more than the limit shows a file that grew since its size was taken.
-    QByteArray read = f.read(limit + 1);
+    // As many bytes as the size said and one more (a read takes a buffer of the size it is asked
+    // for); a file that grew since its size was taken is read on, up to one byte more than the
+    // limit, which shows a file beyond it.
+    QByteArray read = f.read(std::min(limit, info.size()) + 1);
+    if (f.error() == QFileDevice::NoError && read.size() > info.size() && read.size() <= limit)
+        read += f.read(limit + 1 - read.size());
     if (f.error() != QFileDevice::NoError)
         return AppError{errorNumber(f.error(), true), source, f.errorString()};
     if (read.size() > limit) {

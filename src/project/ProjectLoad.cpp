@@ -394,7 +394,27 @@ AppError applyProject(Session& s, const LoadedProject& p, const DeviceSelection&
     return e;
 }
 
+// Reads, checks and applies a project file's document; a failure is reported, success shown.
+bool loadDocument(Session& s, const IniFile& ini, const DeviceSelection& selectDevice)
+{
+    LoadedProject loaded;
+    AppError error = readProject(s, ini, loaded);
+    if (!error)
+        error = applyProject(s, loaded, selectDevice);
+    if (error) {
+        ReportLoadError(s, error);
+        return false;
+    }
+    reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+    return true;
+}
+
 } // namespace
+
+bool LoadProjectBytes(Session& s, const QByteArray& bytes, const DeviceSelection& selectDevice)
+{
+    return loadDocument(s, IniFile::fromBytes(bytes), selectDevice);
+}
 
 bool LoadProject(Session& s, const DeviceSelection& selectDevice)
 {
@@ -417,22 +437,18 @@ bool LoadProject(Session& s, const DeviceSelection& selectDevice)
     filedialog::rememberPath(s, *chosen);
     s.letEventsRun();
 
-    const bool named = !s.lastFileName.isEmpty();
-    if (named) {
-        AppError error;
-        const IniFile ini = IniFile::load(*chosen, ErrorSource, &error);
-        LoadedProject loaded;
-        if (!error)
-            error = readProject(s, ini, loaded);
-        if (!error)
-            error = applyProject(s, loaded, selectDevice);
-        if (error) {
-            ReportLoadError(s, error);
-            return false;
-        }
+    if (s.lastFileName.isEmpty()) {
+        reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+        return false;
     }
-    reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
-    return named;
+    // A file that is gone reads as an empty document (and is refused as one of another kind).
+    AppError error;
+    const IniFile ini = IniFile::load(*chosen, ErrorSource, &error);
+    if (error) {
+        ReportLoadError(s, error);
+        return false;
+    }
+    return loadDocument(s, ini, selectDevice);
 }
 
 } // namespace project

@@ -135,7 +135,18 @@ BandSplit SatelliteListReader::readBands(const QString& path)
 
 QString SatelliteListReader::readLine(QIODevice& device)
 {
-    QByteArray line = device.readLine();
+    // Read in small pieces: QIODevice::readLine() without a size takes a buffer of its own
+    // chunk size for every line, however short.
+    QByteArray line;
+    char piece[256];
+    for (;;) {
+        const qint64 n = device.readLine(piece, sizeof piece);
+        if (n <= 0)
+            break;
+        line.append(piece, static_cast<qsizetype>(n));
+        if (piece[n - 1] == '\n')
+            break;
+    }
     if (line.endsWith('\n'))
         line.chop(1);
     return cp1252::decode(line);
