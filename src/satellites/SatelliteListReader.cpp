@@ -18,13 +18,13 @@ bool isLineEndOnly(const QString& field)
            field == QLatin1String("\r\n");
 }
 
-// Band index for a polarisation (already in upper case) and a frequency in MHz; -1 for none.
-int bandOf(const QString& polarisation, double frequency)
+// Band index for a polarisation ("H" or "V", either case) and a frequency in MHz; -1 for none.
+int bandOf(QStringView polarisation, double frequency)
 {
     const bool high = frequency > device::LowBandTop;
-    if (polarisation == QLatin1String("V"))
+    if (polarisation.compare(QLatin1String("V"), Qt::CaseInsensitive) == 0)
         return high ? 2 : 0;
-    if (polarisation == QLatin1String("H"))
+    if (polarisation.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0)
         return high ? 3 : 1;
     return -1;
 }
@@ -44,7 +44,7 @@ int BandSplit::total() const
     return n;
 }
 
-SatelliteLineKind SatelliteListReader::kindOf(const QString& line)
+SatelliteLineKind SatelliteListReader::kindOf(QStringView line)
 {
     if (line.isEmpty())
         return SatelliteLineKind::Empty;
@@ -68,7 +68,7 @@ bool SatelliteListReader::isNumber(const QString& text)
     return numbers::isNumber(text, numbers::SatelliteListFrequency);
 }
 
-std::optional<BandEntry> SatelliteListReader::bandEntryOf(const QString& line)
+std::optional<BandEntry> SatelliteListReader::bandEntryOf(QStringView line)
 {
     if (line.size() <= 1 || kindOf(line) != SatelliteLineKind::Transponder)
         return std::nullopt;
@@ -77,10 +77,11 @@ std::optional<BandEntry> SatelliteListReader::bandEntryOf(const QString& line)
     if (firstTab < 0)
         return std::nullopt;
     const qsizetype secondTab = line.indexOf(Tab, firstTab + 1);
-    const QString polarisation =
-        line.mid(firstTab + 1, secondTab < 0 ? -1 : secondTab - firstTab - 1).toUpper();
+    const QStringView polarisation = line.mid(firstTab + 1, secondTab < 0 ? -1 : secondTab - firstTab - 1);
+    if (bandOf(polarisation, 0) < 0)
+        return std::nullopt;
 
-    const QString text = entryTextOf(line.left(firstTab));
+    const QString text = entryTextOf(line.left(firstTab).toString());
     if (!isNumber(text))
         return std::nullopt;
     const double value = numbers::numberOfText(text);
@@ -102,7 +103,7 @@ BandSplit SatelliteListReader::readBands(const QByteArray& bytes)
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
             end = n;
-        if (const auto entry = bandEntryOf(text.mid(start, end - start)))
+        if (const auto entry = bandEntryOf(QStringView(text).mid(start, end - start)))
             split.bands[entry->band].append(entry->text);
         start = end + 1;
     }
