@@ -162,10 +162,11 @@ QString IniFile::value(const QString& section, const QString& key) const
     const int line = findKey(findSection(section), key);
     if (line < 0)
         return QString();
-    QString name;
-    QString value;
-    keyOf(m_lines.at(line), &name, &value);
-    return value.left(MaxValueLength);
+    const QStringView text = m_lines.at(line);
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return QString();
+    return text.mid(eq + 1).trimmed().left(MaxValueLength).toString();
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value)

@@ -72,17 +72,17 @@ public:
         if (m_error)
             return 0;
         const QString v = text(section, key);
-        const QString where = whereOf(section, key);
         if (!numbers::isNumber(v, numbers::ProjectValue)) {
-            m_error = AppError{ErrTypeMismatch, ErrorSource, QStringLiteral("Type mismatch") + where};
+            m_error = AppError{ErrTypeMismatch, ErrorSource,
+                               QStringLiteral("Type mismatch") + whereOf(section, key)};
             return 0;
         }
-        const long long n = rounded16(numbers::numberOfText(v), where);
+        const long long n = rounded16(numbers::numberOfText(v), section, key);
         if (m_error)
             return 0;
         if (n < low || n > high) {
-            m_error =
-                AppError{ErrInvalidValue, ErrorSource, QStringLiteral("Invalid property value") + where};
+            m_error = AppError{ErrInvalidValue, ErrorSource,
+                               QStringLiteral("Invalid property value") + whereOf(section, key)};
             return 0;
         }
         return static_cast<int>(n);
@@ -93,7 +93,7 @@ public:
     {
         if (m_error)
             return 0;
-        return static_cast<int>(rounded16(numbers::numberOfText(text(section, key)), whereOf(section, key)));
+        return static_cast<int>(rounded16(numbers::numberOfText(text(section, key)), section, key));
     }
 
     void fail(const AppError& error)
@@ -110,11 +110,11 @@ private:
     }
 
     // A value rounded to a 16-bit whole number; beyond 16 bits it overflows and gives 0.
-    long long rounded16(double d, const QString& where)
+    long long rounded16(double d, const QString& section, const QString& key)
     {
         const long long n = numbers::roundHalfEven(d);
         if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
-            m_error = AppError{ErrOverflow, ErrorSource, QStringLiteral("Overflow") + where};
+            m_error = AppError{ErrOverflow, ErrorSource, QStringLiteral("Overflow") + whereOf(section, key)};
             return 0;
         }
         return n;
