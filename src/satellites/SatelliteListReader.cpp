@@ -134,10 +134,13 @@ BandSplit SatelliteListReader::readBands(const QString& path)
     return split;
 }
 
-QString SatelliteListReader::readLine(QIODevice& device)
+namespace
 {
-    // Read in small pieces: QIODevice::readLine() without a size takes a buffer of its own
-    // chunk size for every line, however short.
+
+// The bytes of the next line without its LF, read in small pieces: QIODevice::readLine() without
+// a size takes a buffer of its own chunk size for every line, however short.
+QByteArray rawLineOf(QIODevice& device)
+{
     QByteArray line;
     char piece[256];
     for (;;) {
@@ -150,7 +153,14 @@ QString SatelliteListReader::readLine(QIODevice& device)
     }
     if (line.endsWith('\n'))
         line.chop(1);
-    return cp1252::decode(line);
+    return line;
+}
+
+} // namespace
+
+QString SatelliteListReader::readLine(QIODevice& device)
+{
+    return cp1252::decode(rawLineOf(device));
 }
 
 QString SatelliteListReader::readProgramLine(QIODevice& device)
@@ -180,8 +190,12 @@ QString SatelliteListReader::frequencyKeyOf(const QString& line)
 QStringList SatelliteListReader::findTransponder(QIODevice& device, const QString& frequencyDigits)
 {
     while (!device.atEnd()) {
-        const QString line = readLine(device);
-        if (kindOf(line) != SatelliteLineKind::Transponder || frequencyKeyOf(line) != frequencyDigits)
+        // Empty, comment and program lines are passed over before they are decoded.
+        const QByteArray raw = rawLineOf(device);
+        if (raw.isEmpty() || raw.front() == '#' || raw.front() == '\t')
+            continue;
+        const QString line = cp1252::decode(raw);
+        if (frequencyKeyOf(line) != frequencyDigits)
             continue;
         QStringList found{line};
         while (!device.atEnd()) {
