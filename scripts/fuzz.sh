@@ -25,6 +25,14 @@ seeds() {
   esac
 }
 
+# Allocation and free stacks are not recorded while fuzzing (malloc_context_size=0): Qt's libraries
+# have no frame pointers, so every stack through them comes out different, and the sanitizer's
+# store of stacks then grows with every allocation and costs more than the reader itself. What is
+# checked stays the same (every access, every leak); a finding's input is run once more with the
+# stacks so that its report shows where the memory came from.
+run_options="detect_leaks=1:malloc_context_size=0"
+report_options="detect_leaks=1"
+
 findings="$build/findings"
 mkdir -p "$findings"
 status=0
@@ -39,10 +47,15 @@ for target in datafile project raster satellitelist hwcfg scantable cp1252 numbe
   fi
   echo "== fuzz_$target, $seconds s"
   log="$build/fuzz_$target.log"
-  if ! ASAN_OPTIONS=detect_leaks=1 "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=8192 \
+  if ! ASAN_OPTIONS="$run_options" "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=8192 \
       -rss_limit_mb=1024 -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus" >"$log" 2>&1; then
     echo "fuzz_$target found a fault; see $log and $findings/"
     tail -n 30 "$log"
+    input=$(ls -t "$findings/$target-"* 2>/dev/null | head -n 1)
+    if [ -n "$input" ]; then
+      echo "-- $input again, with allocation stacks:"
+      ASAN_OPTIONS="$report_options" "$build/fuzz/fuzz_$target" "$input" 2>&1 | tail -n 60 || true
+    fi
     status=1
     continue
   fi

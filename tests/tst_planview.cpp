@@ -6,13 +6,17 @@
 #include "plan/ui/StandardView.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/QtWindows.h"
+#include "satellites/SatelliteList.h"
 #include "support/SmallPlan.h"
 #include "support/TestWindow.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -62,6 +66,20 @@ private slots:
         QVERIFY(near(FrequencyPlan::fraction(1550), 0.5));
         QCOMPARE(plan.positionAt(1000), 0);
         QCOMPARE(plan.positionAt(1080), -1);
+    }
+
+    // A satellite list that is no file (a pipe nobody writes to) names no transponder: the plan is
+    // built at once, the channel at the width of a channel without a symbol rate.
+    void aListThatIsNoFileNamesNoTransponder()
+    {
+        SmallPlan p;
+        const QString name = p.s().SatelliteList.at(p.s().channel(1).satelliteIndex);
+        const QString path = satellites::satelliteFilePath(p.s(), name);
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const FrequencyPlan plan = buildFrequencyPlan(p.s());
+        QVERIFY(near(plan.channels[0].width, FrequencyPlan::DefaultWidth));
+        QCOMPARE(plan.channels[0].label, QString("Ch1 10832 V"));
     }
 
     void conflictsAreRed_data()

@@ -521,6 +521,33 @@ private slots:
         }
     }
 
+    // The bytes of a project file load as the file does: the same boxes and the same plan, store
+    // and list, without a file dialog.
+    void bytesLoadAsTheFileDoes_data() { loadChecks_data(); }
+    void bytesLoadAsTheFileDoes()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, loads);
+        QByteArray file = plant();
+        if (!from.isEmpty())
+            file.replace(from, to);
+        const bool asks = file.contains("Revision=5");
+        Run byPath;
+        QCOMPARE(byPath.load(file, boxes.size() - (asks ? 1 : 0)), loads);
+
+        Run byBytes;
+        if (asks)
+            byBytes.app.prompter.expect(BoxAnswer::No, "Hardware settings");
+        for (int i = asks ? 1 : 0; i < boxes.size(); ++i)
+            byBytes.app.prompter.expect(BoxAnswer::Ok);
+        QCOMPARE(project::LoadProjectBytes(byBytes.s(), file), loads);
+        QCOMPARE(byBytes.shownTexts(), boxes);
+        QCOMPARE(planState(byBytes.s()), planState(byPath.s()));
+        QVERIFY(byBytes.app.chooser.requests().isEmpty());
+    }
+
     // Every key that becomes a field of the device data file, at both edges of its range and one
     // step beyond: a project no device data file can take is refused as a whole.
     void valuesOutsideTheDataFileRanges_data()

@@ -98,18 +98,26 @@ private slots:
         QCOMPARE(rasterfile::formatLine(r.positions[1]), QByteArray("\"1210MHz\",2,2,6"));
     }
 
-    // Numbers too large for a field make the line unreadable; a huge frequency text is kept as
-    // text and fits no frequency range.
+    // Numbers too large for a field make the line unreadable with an overflow, other texts with a
+    // type mismatch; a huge frequency text is kept as text and fits no frequency range.
     void hugeNumbers()
     {
-        for (const QByteArray huge : {"1e300", "-1e300", "4294967296", "9.2e18"}) {
-            QVERIFY2(rasterfile::parse("\"1210MHz\"," + huge + ",1,7\r\n").failed, huge);
-            QVERIFY2(rasterfile::parse("\"1210MHz\",1," + huge + ",7\r\n").failed, huge);
-            QVERIFY2(rasterfile::parse("\"1210MHz\",1,1," + huge + "\r\n").failed, huge);
+        const auto errorOf = [](const QByteArray& bytes) {
+            const auto r = rasterfile::parse("\"1000MHz\",1,1,7\r\n" + bytes);
+            return r.failed && r.positions.size() == 1 ? r.error.number : 0;
+        };
+        for (const QByteArray huge : {"1e300", "-1e300", "4294967296", "9.2e18", "1e999"}) {
+            QCOMPARE(errorOf("\"1210MHz\"," + huge + ",1,7\r\n"), 6);
+            QCOMPARE(errorOf("\"1210MHz\",1," + huge + ",7\r\n"), 6);
+            QCOMPARE(errorOf("\"1210MHz\",1,1," + huge + "\r\n"), 6);
             const auto r = rasterfile::parse("\"" + huge + "MHz\",1,1,7\r\n");
             QVERIFY(!r.failed);
             QCOMPARE(numbers::NormaliseToIf(numbers::numberOfText(r.positions[0].frequencyText)), 0);
         }
+        QCOMPARE(errorOf("\"1210MHz\",1,1,32768\r\n"), 6);
+        QCOMPARE(errorOf("\"1210MHz\",1,1,32767\r\n"), 0);
+        QCOMPARE(errorOf("\"1210MHz\",x,1,7\r\n"), 13);
+        QCOMPARE(errorOf("\"1210MHz\",1,1\r\n"), 13);
     }
 
     void tenthLineIsIgnored()

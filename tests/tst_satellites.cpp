@@ -100,6 +100,12 @@ private slots:
         QTest::newRow("not a number") << "Astra\tH\t" << -1 << none;
         QTest::newRow("number with unit") << "11778MHz\tH\t" << -1 << none;
         QTest::newRow("separators only") << ".,\tH\t" << -1 << none;
+        // Numbers no field takes stay texts; they fall in no band below, and the frequency choice
+        // refuses them as out of range.
+        QTest::newRow("1e300") << "1e300\tH\t" << 3 << "1e300";
+        QTest::newRow("-1e300") << "-1e300\tH\t" << -1 << none;
+        QTest::newRow("4294967296") << "4294967296\tV\t" << 2 << "4294967296";
+        QTest::newRow("9.2e18") << "9.2e18\tH\t" << 3 << "92e18";
     }
     void bandEntryOfLine()
     {
@@ -458,11 +464,12 @@ private slots:
                                       "S 1e300 H 27500000 3/4\n"
                                       "S -1e300 H 27500000 3/4\n"
                                       "S 9.2e18 H 27500000 3/4\n"
+                                      "S 4294967296 V 27500000 3/4\n"
                                       "S 12188000 H 1e300 3/4\n"));
         const QList<TransponderEntry> list = converter.transponders();
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.at(0).frequency, QStringLiteral("12188"));
-        QCOMPARE(converter.skipped(), 4);
+        QCOMPARE(converter.skipped(), 5);
     }
 
     void dvbSpellings_data()

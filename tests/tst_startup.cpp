@@ -190,13 +190,18 @@ private slots:
         QCOMPARE(rows[0].amplifierStep, int16_t(4));
         QCOMPARE(rows[1].amplifierStep, int16_t(3));
         QCOMPARE(rows[2].inputAgc, int16_t(0));
-        // A 16-bit field that overflows is unreadable.
-        QVERIFY(hwcfg::parse("Levels,1\r\nCh1,0,1,40000,3\r\n", &rows).isError());
+        // A field that overflows makes its line unreadable with error 6; a field that is no number
+        // with error 13.
+        const auto errorOf = [&rows](const QByteArray& bytes) { return hwcfg::parse(bytes, &rows); };
+        QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,40000,3\r\n").number, 6);
+        QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,40000,3\r\n").description, QStringLiteral("Overflow in line 2"));
         for (const QByteArray huge : {"1e300", "-1e300", "4294967296", "9.2e18"}) {
-            QVERIFY2(hwcfg::parse("Levels,1\r\nCh1,0,1," + huge + ",3\r\n", &rows).isError(), huge);
-            QVERIFY2(hwcfg::parse("Levels,1\r\nCh1," + huge + ",1,2,3\r\n", &rows).isError(), huge);
-            QVERIFY2(hwcfg::parse("Levels," + huge + "\r\n", &rows).isError(), huge);
+            QCOMPARE(errorOf("Levels,1\r\nCh1,0,1," + huge + ",3\r\n").number, 6);
+            QCOMPARE(errorOf("Levels,1\r\nCh1," + huge + ",1,2,3\r\n").number, 6);
+            QCOMPARE(errorOf("Levels," + huge + "\r\n").number, 6);
         }
+        QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,x,3\r\n").description, QStringLiteral("Type mismatch in line 2"));
+        QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,2\r\n").number, 13);
     }
 
     void startupRasterIsTheDeviceNameWithItsBlank()

@@ -17,14 +17,17 @@ namespace
 const QString kSource = QStringLiteral("GetHWSettings");
 const QString kNotFound = QStringLiteral("Config-File not found.\r\nProgramm will be terminated.");
 
-AppError badLine(int lineNumber)
+AppError badLine(int lineNumber, int error = fields::TypeMismatch)
 {
-    return AppError{13, kSource, QStringLiteral("Type mismatch in line %1").arg(lineNumber)};
+    if (error == fields::Overflow)
+        return AppError{error, kSource, QStringLiteral("Overflow in line %1").arg(lineNumber)};
+    return AppError{fields::TypeMismatch, kSource, QStringLiteral("Type mismatch in line %1").arg(lineNumber)};
 }
 
-bool readInt(const QStringList& f, int i, qint64 min, qint64 max, qint64* v)
+// 0, or the error of field i: missing or no number (13), too large (6).
+int readInt(const QStringList& f, int i, qint64 min, qint64 max, qint64* v)
 {
-    return i < f.size() && fields::toInteger(f.at(i), min, max, v);
+    return i < f.size() ? fields::readInteger(f.at(i), min, max, v) : fields::TypeMismatch;
 }
 
 } // namespace
@@ -38,20 +41,26 @@ AppError parse(const QByteArray& bytes, QList<HardwareDefaultRow>* rows)
         return AppError{ErrNo::InputPastEnd, kSource, QStringLiteral("Input past end of file")};
     qint64 v = 0;
     const QStringList first = fields::splitFields(lines.first());
-    if (first.size() < 2 ||
-        !readInt(first, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &v))
-        return badLine(1);
+    if (const int error =
+            readInt(first, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &v))
+        return badLine(1, error);
     for (int ln = 1; ln < lines.size(); ++ln) {
         if (lines.at(ln).trimmed().isEmpty())
             continue;
         const QStringList f = fields::splitFields(lines.at(ln));
         HardwareDefaultRow& row = rows->last();
         qint64 spare = 0, in = 0, out = 0, step = 0;
-        if (f.size() < 5 ||
-            !readInt(f, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &spare) ||
-            !readInt(f, 2, -32768, 32767, &in) || !readInt(f, 3, -32768, 32767, &out) ||
-            !readInt(f, 4, -32768, 32767, &step))
-            return badLine(ln + 1);
+        int error = f.size() < 5 ? fields::TypeMismatch : 0;
+        if (!error)
+            error = readInt(f, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), &spare);
+        if (!error)
+            error = readInt(f, 2, -32768, 32767, &in);
+        if (!error)
+            error = readInt(f, 3, -32768, 32767, &out);
+        if (!error)
+            error = readInt(f, 4, -32768, 32767, &step);
+        if (error)
+            return badLine(ln + 1, error);
         row.label = f.at(0);
         row.spare = static_cast<int32_t>(spare);
         row.inputAgc = static_cast<int16_t>(in);

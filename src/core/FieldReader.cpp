@@ -57,17 +57,26 @@ QStringList splitLines(const QByteArray& bytes)
     return lines;
 }
 
-bool toInteger(const QString& field, qint64 min, qint64 max, qint64* value)
+int readInteger(const QString& field, qint64 min, qint64 max, qint64* value)
 {
+    const QString text = field.trimmed();
     bool ok = false;
-    const double d = field.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return false;
+    const double d = text.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) {
+        // A numeral that no double takes ("1e999") is too large, not mistyped.
+        constexpr numbers::NumberForm Numeral{true, false, true, false};
+        return numbers::isNumber(text, Numeral) ? fields::Overflow : fields::TypeMismatch;
+    }
     const long long v = numbers::roundHalfEven(d);
     if (v < min || v > max)
-        return false;
+        return fields::Overflow;
     *value = v;
-    return true;
+    return 0;
+}
+
+bool toInteger(const QString& field, qint64 min, qint64 max, qint64* value)
+{
+    return readInteger(field, min, max, value) == 0;
 }
 
 } // namespace fields

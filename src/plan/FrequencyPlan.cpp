@@ -1,13 +1,13 @@
 #include "plan/FrequencyPlan.h"
 
 #include "core/DeviceTables.h"
+#include "core/FileSystem.h"
 #include "core/Session.h"
 #include "plan/StandardPage.h"
 #include "raster/RasterSelection.h"
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListDocument.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <array>
@@ -42,8 +42,10 @@ public:
         const QString name = m_s.SatelliteList.at(c.satelliteIndex);
         auto it = m_lists.find(name);
         if (it == m_lists.end()) {
-            QFile f(satellites::satelliteFilePath(m_s, name));
-            const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            // A list that cannot be read (gone, a pipe, a folder, far too large) names no transponder.
+            QByteArray bytes;
+            if (fs::readUserFile(satellites::satelliteFilePath(m_s, name), &bytes, name))
+                bytes.clear();
             it = m_lists.insert(name, SatelliteListDocument::read(bytes).transponders);
         }
         const QString polarisation = polarisationOf(c.bandIndex);

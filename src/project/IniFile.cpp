@@ -11,15 +11,17 @@ namespace
 
 const QString CrLf = QStringLiteral("\r\n");
 
-bool isBlank(const QString& line)
+// The helpers below look at the lines through views: a lookup scans the lines of the document
+// and makes no copy of them.
+bool isBlank(QStringView line)
 {
     return line.trimmed().isEmpty();
 }
 
 // "[name]" (blanks allowed around it): the text between '[' and the last ']'.
-bool sectionOf(const QString& line, QString* name)
+bool sectionOf(QStringView line, QStringView* name)
 {
-    const QString t = line.trimmed();
+    const QStringView t = line.trimmed();
     if (!t.startsWith(QLatin1Char('[')))
         return false;
     const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
@@ -27,6 +29,13 @@ bool sectionOf(const QString& line, QString* name)
         return false;
     *name = t.mid(1, close - 1).trimmed();
     return true;
+}
+
+// The key of "key=value"; a line without '=' is a key without a value.
+QStringView keyNameOf(QStringView line)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    return (eq < 0 ? line : line.left(eq)).trimmed();
 }
 
 // "key=value"; a line without '=' is a key without a value.
@@ -42,7 +51,7 @@ void keyOf(const QString& line, QString* key, QString* value)
     *value = line.mid(eq + 1).trimmed();
 }
 
-bool sameName(const QString& a, const QString& b)
+bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -110,9 +119,9 @@ AppError IniFile::save(const QString& path, const QString& source) const
 
 IniFile::Span IniFile::findSection(const QString& section) const
 {
-    const QString wanted = section.trimmed();
+    const QStringView wanted = QStringView(section).trimmed();
     Span span;
-    QString name;
+    QStringView name;
     for (int i = 0; i < m_lines.size(); ++i) {
         const bool isSection = sectionOf(m_lines.at(i), &name);
         if (span.header < 0) {
@@ -138,14 +147,11 @@ int IniFile::findKey(const Span& span, const QString& key) const
 {
     if (span.header < 0)
         return -1;
-    const QString wanted = key.trimmed();
-    QString name;
-    QString value;
+    const QStringView wanted = QStringView(key).trimmed();
     for (int i = span.header + 1; i < span.end; ++i) {
         if (isBlank(m_lines.at(i)))
             continue;
-        keyOf(m_lines.at(i), &name, &value);
-        if (sameName(name, wanted))
+        if (sameName(keyNameOf(m_lines.at(i)), wanted))
             return i;
     }
     return -1;
@@ -156,10 +162,11 @@ QString IniFile::value(const QString& section, const QString& key) const
     const int line = findKey(findSection(section), key);
     if (line < 0)
         return QString();
-    QString name;
-    QString value;
-    keyOf(m_lines.at(line), &name, &value);
-    return value.left(MaxValueLength);
+    const QStringView text = m_lines.at(line);
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return QString();
+    return text.mid(eq + 1).trimmed().left(MaxValueLength).toString();
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value)

@@ -72,17 +72,17 @@ public:
         if (m_error)
             return 0;
         const QString v = text(section, key);
-        const QString where = whereOf(section, key);
         if (!numbers::isNumber(v, numbers::ProjectValue)) {
-            m_error = AppError{ErrTypeMismatch, ErrorSource, QStringLiteral("Type mismatch") + where};
+            m_error = AppError{ErrTypeMismatch, ErrorSource,
+                               QStringLiteral("Type mismatch") + whereOf(section, key)};
             return 0;
         }
-        const long long n = rounded16(numbers::numberOfText(v), where);
+        const long long n = rounded16(numbers::numberOfText(v), section, key);
         if (m_error)
             return 0;
         if (n < low || n > high) {
-            m_error =
-                AppError{ErrInvalidValue, ErrorSource, QStringLiteral("Invalid property value") + where};
+            m_error = AppError{ErrInvalidValue, ErrorSource,
+                               QStringLiteral("Invalid property value") + whereOf(section, key)};
             return 0;
         }
         return static_cast<int>(n);
@@ -93,7 +93,7 @@ public:
     {
         if (m_error)
             return 0;
-        return static_cast<int>(rounded16(numbers::numberOfText(text(section, key)), whereOf(section, key)));
+        return static_cast<int>(rounded16(numbers::numberOfText(text(section, key)), section, key));
     }
 
     void fail(const AppError& error)
@@ -110,11 +110,11 @@ private:
     }
 
     // A value rounded to a 16-bit whole number; beyond 16 bits it overflows and gives 0.
-    long long rounded16(double d, const QString& where)
+    long long rounded16(double d, const QString& section, const QString& key)
     {
         const long long n = numbers::roundHalfEven(d);
         if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
-            m_error = AppError{ErrOverflow, ErrorSource, QStringLiteral("Overflow") + where};
+            m_error = AppError{ErrOverflow, ErrorSource, QStringLiteral("Overflow") + whereOf(section, key)};
             return 0;
         }
         return n;
@@ -394,7 +394,27 @@ AppError applyProject(Session& s, const LoadedProject& p, const DeviceSelection&
     return e;
 }
 
+// Reads, checks and applies a project file's document; a failure is reported, success shown.
+bool loadDocument(Session& s, const IniFile& ini, const DeviceSelection& selectDevice)
+{
+    LoadedProject loaded;
+    AppError error = readProject(s, ini, loaded);
+    if (!error)
+        error = applyProject(s, loaded, selectDevice);
+    if (error) {
+        ReportLoadError(s, error);
+        return false;
+    }
+    reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+    return true;
+}
+
 } // namespace
+
+bool LoadProjectBytes(Session& s, const QByteArray& bytes, const DeviceSelection& selectDevice)
+{
+    return loadDocument(s, IniFile::fromBytes(bytes), selectDevice);
+}
 
 bool LoadProject(Session& s, const DeviceSelection& selectDevice)
 {
@@ -417,22 +437,18 @@ bool LoadProject(Session& s, const DeviceSelection& selectDevice)
     filedialog::rememberPath(s, *chosen);
     s.letEventsRun();
 
-    const bool named = !s.lastFileName.isEmpty();
-    if (named) {
-        AppError error;
-        const IniFile ini = IniFile::load(*chosen, ErrorSource, &error);
-        LoadedProject loaded;
-        if (!error)
-            error = readProject(s, ini, loaded);
-        if (!error)
-            error = applyProject(s, loaded, selectDevice);
-        if (error) {
-            ReportLoadError(s, error);
-            return false;
-        }
+    if (s.lastFileName.isEmpty()) {
+        reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+        return false;
     }
-    reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
-    return named;
+    // A file that is gone reads as an empty document (and is refused as one of another kind).
+    AppError error;
+    const IniFile ini = IniFile::load(*chosen, ErrorSource, &error);
+    if (error) {
+        ReportLoadError(s, error);
+        return false;
+    }
+    return loadDocument(s, ini, selectDevice);
 }
 
 } // namespace project

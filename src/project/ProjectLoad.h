@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <functional>
 
 class Session;
@@ -18,5 +20,11 @@ using DeviceSelection = std::function<void(int k)>;
 // Uses only the session's seams, so it runs without a window as well.
 // True when a file was loaded; false when the command was cancelled or failed (its report shown).
 bool LoadProject(Session& session, const DeviceSelection& selectDevice = {});
+
+// The same load for the bytes of a chosen project file: reads and checks them (asking about the
+// levels of an older revision), rebuilds the plan from them, reports a failure and shows message
+// 3016 on success. No question about the plan beforehand and no file dialog.
+// True when the bytes were loaded.
+bool LoadProjectBytes(Session& session, const QByteArray& bytes, const DeviceSelection& selectDevice = {});
 
 } // namespace project

@@ -16,13 +16,20 @@ ReadResult parse(const QByteArray& bytes)
     for (int p = 0; p < 9 && p < lines.size(); ++p) {
         const QStringList f = fields::splitFields(lines.at(p));
         qint64 channel = 0, spare = 0, kind = 0;
-        if (f.size() < 4 ||
-            !fields::toInteger(f.at(1), std::numeric_limits<qint32>::min(),
-                               std::numeric_limits<qint32>::max(), &channel) ||
-            !fields::toInteger(f.at(2), std::numeric_limits<qint32>::min(),
-                               std::numeric_limits<qint32>::max(), &spare) ||
-            !fields::toInteger(f.at(3), -32768, 32767, &kind)) {
+        int error = f.size() < 4 ? fields::TypeMismatch : 0;
+        if (!error)
+            error = fields::readInteger(f.at(1), std::numeric_limits<qint32>::min(),
+                                        std::numeric_limits<qint32>::max(), &channel);
+        if (!error)
+            error = fields::readInteger(f.at(2), std::numeric_limits<qint32>::min(),
+                                        std::numeric_limits<qint32>::max(), &spare);
+        if (!error)
+            error = fields::readInteger(f.at(3), -32768, 32767, &kind);
+        if (error) {
             result.failed = true;
+            result.error = AppError{error, QString(),
+                                    error == fields::Overflow ? QStringLiteral("Overflow")
+                                                             : QStringLiteral("Type mismatch")};
             return result;
         }
         result.positions.append(RasterChannel{f.at(0), static_cast<int>(channel), static_cast<int>(spare),

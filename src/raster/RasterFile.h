@@ -18,10 +18,11 @@ namespace rasterfile
 struct ReadResult {
     QList<RasterChannel> positions; // the positions read, in order, at most nine
     bool failed = false;            // a line could not be read at position positions.size()
+    AppError error;                 // why: 13 "Type mismatch" (a field missing or no number), 6 "Overflow"
 };
 
 // Reads the positions of a raster file's bytes; reading stops at the first line that lacks a
-// field or has a field that is not a number.
+// field or has a field that is not a number or does not fit its field.
 ReadResult parse(const QByteArray& bytes);
 
 // The raster editor's form of a position: "\"10964MHz\",1,1,7".

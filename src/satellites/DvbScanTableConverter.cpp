@@ -4,10 +4,10 @@
 #include "core/Numbers.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 
 namespace
 {
@@ -29,6 +29,27 @@ QString squeezed(const QString& text)
     s.remove(QLatin1Char('/'));
     s.remove(QLatin1Char(' '));
     return s;
+}
+
+// The words of a line between runs of ASCII blanks (space, tab, line and form feeds, CR).
+QStringList wordsOf(QStringView line)
+{
+    const auto blank = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == ' ' || (u >= '\t' && u <= '\r');
+    };
+    QStringList words;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && blank(line[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && !blank(line[i]))
+            ++i;
+        if (i > start)
+            words.append(line.mid(start, i - start).toString());
+    }
+    return words;
 }
 
 int wholeUnits(const QString& text)
@@ -96,8 +117,9 @@ void DvbScanTableConverter::addBlock(const Block& block)
         ++m_skipped;
         return;
     }
-    for (const TransponderEntry& t : m_transponders) {
-        if (t.polarisation == pol && std::abs(t.frequency.toInt() - frequency) <= SameTransponderSpan) {
+    for (qsizetype i = 0; i < m_transponders.size(); ++i) {
+        if (std::abs(m_frequencies.at(i) - frequency) <= SameTransponderSpan &&
+            m_transponders.at(i).polarisation == pol) {
             ++m_duplicates;
             return;
         }
@@ -110,12 +132,12 @@ void DvbScanTableConverter::addBlock(const Block& block)
     t.symbolRate = sr > 0 ? QString::number(sr) : QString();
     t.fec = fecOf(block.innerFec);
     m_transponders.append(t);
+    m_frequencies.append(frequency);
 }
 
 bool DvbScanTableConverter::addOneLine(const QString& line)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+    const QStringList words = wordsOf(line);
     const QString kind = words.value(0).toUpper();
     // The one-line forms of terrestrial, cable and ATSC tables name transponders of another kind.
     if (kind == QLatin1String("T") || kind == QLatin1String("T2") || kind == QLatin1String("C") ||
@@ -200,9 +222,13 @@ DvbScanTableConverter::Import DvbScanTableConverter::importTable(const QString& 
 
 QList<TransponderEntry> DvbScanTableConverter::transponders() const
 {
-    QList<TransponderEntry> sorted = m_transponders;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const TransponderEntry& a, const TransponderEntry& b) {
-        return a.frequency.toInt() < b.frequency.toInt();
-    });
+    QList<qsizetype> order(m_transponders.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](qsizetype a, qsizetype b) { return m_frequencies.at(a) < m_frequencies.at(b); });
+    QList<TransponderEntry> sorted;
+    sorted.reserve(order.size());
+    for (const qsizetype i : order)
+        sorted.append(m_transponders.at(i));
     return sorted;
 }

@@ -57,6 +57,7 @@ private:
     bool addOneLine(const QString& line);
 
     QList<TransponderEntry> m_transponders;
+    QList<int> m_frequencies; // of each transponder taken, in MHz
     int m_skipped = 0;
     int m_duplicates = 0;
 };

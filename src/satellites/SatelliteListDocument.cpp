@@ -23,11 +23,17 @@ QStringList linesOf(const QString& text)
     return lines;
 }
 
-QString programNameOf(const QString& line)
+// The first field of a program line that is not empty.
+QString programNameOf(QStringView line)
 {
-    for (const QString& field : line.split(Tab)) {
-        if (!field.isEmpty())
-            return field;
+    qsizetype start = 0;
+    while (start < line.size()) {
+        qsizetype end = line.indexOf(Tab, start);
+        if (end < 0)
+            end = line.size();
+        if (end > start)
+            return line.mid(start, end - start).toString();
+        start = end + 1;
     }
     return QString();
 }
@@ -74,8 +80,7 @@ SatelliteListDocument SatelliteListDocument::read(const QByteArray& bytes)
         }
         if (line.isEmpty())
             continue;
-        const QStringList fields = line.split(Tab);
-        if (fields.first().isEmpty()) {
+        if (line.front() == Tab) { // a program line: its first field is empty
             const QString name = programNameOf(line);
             if (name.isEmpty())
                 continue;
@@ -90,6 +95,7 @@ SatelliteListDocument SatelliteListDocument::read(const QByteArray& bytes)
             doc.transponders.last().programs.append(name);
             continue;
         }
+        const QStringList fields = line.split(Tab);
         if (frequencyFault(fields.first()) != 0) {
             doc.refusedLine = lineNumber;
             return doc;

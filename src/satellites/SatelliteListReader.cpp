@@ -18,13 +18,13 @@ bool isLineEndOnly(const QString& field)
            field == QLatin1String("\r\n");
 }
 
-// Band index for a polarisation (already in upper case) and a frequency in MHz; -1 for none.
-int bandOf(const QString& polarisation, double frequency)
+// Band index for a polarisation ("H" or "V", either case) and a frequency in MHz; -1 for none.
+int bandOf(QStringView polarisation, double frequency)
 {
     const bool high = frequency > device::LowBandTop;
-    if (polarisation == QLatin1String("V"))
+    if (polarisation.compare(QLatin1String("V"), Qt::CaseInsensitive) == 0)
         return high ? 2 : 0;
-    if (polarisation == QLatin1String("H"))
+    if (polarisation.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0)
         return high ? 3 : 1;
     return -1;
 }
@@ -44,7 +44,7 @@ int BandSplit::total() const
     return n;
 }
 
-SatelliteLineKind SatelliteListReader::kindOf(const QString& line)
+SatelliteLineKind SatelliteListReader::kindOf(QStringView line)
 {
     if (line.isEmpty())
         return SatelliteLineKind::Empty;
@@ -68,7 +68,7 @@ bool SatelliteListReader::isNumber(const QString& text)
     return numbers::isNumber(text, numbers::SatelliteListFrequency);
 }
 
-std::optional<BandEntry> SatelliteListReader::bandEntryOf(const QString& line)
+std::optional<BandEntry> SatelliteListReader::bandEntryOf(QStringView line)
 {
     if (line.size() <= 1 || kindOf(line) != SatelliteLineKind::Transponder)
         return std::nullopt;
@@ -77,10 +77,11 @@ std::optional<BandEntry> SatelliteListReader::bandEntryOf(const QString& line)
     if (firstTab < 0)
         return std::nullopt;
     const qsizetype secondTab = line.indexOf(Tab, firstTab + 1);
-    const QString polarisation =
-        line.mid(firstTab + 1, secondTab < 0 ? -1 : secondTab - firstTab - 1).toUpper();
+    const QStringView polarisation = line.mid(firstTab + 1, secondTab < 0 ? -1 : secondTab - firstTab - 1);
+    if (bandOf(polarisation, 0) < 0)
+        return std::nullopt;
 
-    const QString text = entryTextOf(line.left(firstTab));
+    const QString text = entryTextOf(line.left(firstTab).toString());
     if (!isNumber(text))
         return std::nullopt;
     const double value = numbers::numberOfText(text);
@@ -102,7 +103,7 @@ BandSplit SatelliteListReader::readBands(const QByteArray& bytes)
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
             end = n;
-        if (const auto entry = bandEntryOf(text.mid(start, end - start)))
+        if (const auto entry = bandEntryOf(QStringView(text).mid(start, end - start)))
             split.bands[entry->band].append(entry->text);
         start = end + 1;
     }
@@ -133,12 +134,33 @@ BandSplit SatelliteListReader::readBands(const QString& path)
     return split;
 }
 
-QString SatelliteListReader::readLine(QIODevice& device)
+namespace
 {
-    QByteArray line = device.readLine();
+
+// The bytes of the next line without its LF, read in small pieces: QIODevice::readLine() without
+// a size takes a buffer of its own chunk size for every line, however short.
+QByteArray rawLineOf(QIODevice& device)
+{
+    QByteArray line;
+    char piece[256];
+    for (;;) {
+        const qint64 n = device.readLine(piece, sizeof piece);
+        if (n <= 0)
+            break;
+        line.append(piece, static_cast<qsizetype>(n));
+        if (piece[n - 1] == '\n')
+            break;
+    }
     if (line.endsWith('\n'))
         line.chop(1);
-    return cp1252::decode(line);
+    return line;
+}
+
+} // namespace
+
+QString SatelliteListReader::readLine(QIODevice& device)
+{
+    return cp1252::decode(rawLineOf(device));
 }
 
 QString SatelliteListReader::readProgramLine(QIODevice& device)
@@ -168,8 +190,12 @@ QString SatelliteListReader::frequencyKeyOf(const QString& line)
 QStringList SatelliteListReader::findTransponder(QIODevice& device, const QString& frequencyDigits)
 {
     while (!device.atEnd()) {
-        const QString line = readLine(device);
-        if (kindOf(line) != SatelliteLineKind::Transponder || frequencyKeyOf(line) != frequencyDigits)
+        // Empty, comment and program lines are passed over before they are decoded.
+        const QByteArray raw = rawLineOf(device);
+        if (raw.isEmpty() || raw.front() == '#' || raw.front() == '\t')
+            continue;
+        const QString line = cp1252::decode(raw);
+        if (frequencyKeyOf(line) != frequencyDigits)
             continue;
         QStringList found{line};
         while (!device.atEnd()) {

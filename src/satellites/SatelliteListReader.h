@@ -36,12 +36,13 @@ struct BandSplit {
 class SatelliteListReader
 {
 public:
-    static SatelliteLineKind kindOf(const QString& line);
+    static SatelliteLineKind kindOf(QStringView line);
+    static SatelliteLineKind kindOf(const QString& line) { return kindOf(QStringView(line)); }
 
     // The band entry of one line, or nothing when the band split skips the line: comments, program
     // lines, lines of one character or less, lines without a polarisation field, a frequency that
     // is not a number greater than 0, and a polarisation other than H or V (the CR counts).
-    static std::optional<BandEntry> bandEntryOf(const QString& line);
+    static std::optional<BandEntry> bandEntryOf(QStringView line);
 
     static BandSplit readBands(const QByteArray& bytes);
     static BandSplit readBands(QIODevice& device);

@@ -140,6 +140,7 @@ DataFileContent decodeForInspection(const QByteArray& bytes)
 QList<Field> fieldsOf(const DataFileContent& c)
 {
     QList<Field> f;
+    f.reserve(8 + 3 * device::InputCount + 9 * device::ChannelCount);
     f << Field{QStringLiteral("header"), c.identification};
     f << Field{QStringLiteral("device"), QLatin1Char('"') + c.deviceName + QLatin1Char('"')};
     f << Field{QStringLiteral("listNumber"), c.listNumber >= 0
@@ -151,10 +152,10 @@ QList<Field> fieldsOf(const DataFileContent& c)
     f << Field{QStringLiteral("workingMode"), withName(c.workingMode(), modeName(c.workingMode()))};
     for (int i = 0; i < device::InputCount; ++i) {
         const datafile::FileInput& in = c.inputs[i];
-        f << Field{inputName(i) + QStringLiteral("band"), withName(in.band, device::BandName(in.band))};
-        f << Field{inputName(i) + QStringLiteral("diseqc"),
-                   withName(in.diseqc, device::diseqcName(in.diseqc))};
-        f << Field{inputName(i) + QStringLiteral("satellite"), in.satellite};
+        const QString at = inputName(i);
+        f << Field{at + QStringLiteral("band"), withName(in.band, device::BandName(in.band))};
+        f << Field{at + QStringLiteral("diseqc"), withName(in.diseqc, device::diseqcName(in.diseqc))};
+        f << Field{at + QStringLiteral("satellite"), in.satellite};
     }
     for (int n = 1; n <= device::ChannelCount; ++n) {
         const FileChannel& ch = c.channels[n - 1];
@@ -167,8 +168,9 @@ QList<Field> fieldsOf(const DataFileContent& c)
                                                                  {"amplifierStep", ch.amplifierStep()},
                                                                  {"kind", ch.kind},
                                                                  {"enabled", ch.enabled}}};
+        const QString at = channelName(n);
         for (const auto& [name, value] : values)
-            f << Field{channelName(n) + QLatin1String(name), QString::number(value)};
+            f << Field{at + QLatin1String(name), QString::number(value)};
     }
     f << Field{QStringLiteral("checksumOk"), c.checksumOk ? QStringLiteral("yes") : QStringLiteral("no")};
     return f;
