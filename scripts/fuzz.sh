@@ -17,7 +17,7 @@ seeds() {
     datafile) ls tests/data/*.hex ;;
     project) ls tests/data/project/*.cfg ;;
     raster) ls data/*.map tests/data/*.map ;;
-    satellitelist) ls data/Channellists/*.txt tests/data/*.txt ;;
+    satellitelist | satdocument | satlookup) ls data/Channellists/*.txt tests/data/*.txt ;;
     hwcfg) ls data/HW.cfg ;;
     scantable) find tests/data/dvb -type f ;;
     cp1252) ls data/Channellists/*.txt data/HW.cfg ;;
@@ -36,7 +36,7 @@ report_options="detect_leaks=1"
 findings="$build/findings"
 mkdir -p "$findings"
 status=0
-for target in datafile project raster satellitelist hwcfg scantable cp1252 numbers; do
+for target in ${TARGETS:-datafile project raster satellitelist satdocument satlookup hwcfg scantable cp1252 numbers}; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   if [ "$target" = numbers ]; then
