@@ -206,7 +206,10 @@ AppError failureOf(const QFileDevice& f, bool exists, const QString& source)
     const int number = errorNumber(f.error(), exists);
     if (number != 0)
         return AppError{number, source, f.errorString()};
-    const bool full = systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT;
+    bool full = systemError == ENOSPC || systemError == EFBIG;
+#ifdef EDQUOT
+    full = full || systemError == EDQUOT; // a user's quota is full
+#endif
     return AppError{full ? ErrNo::DiskFull : ErrNo::DeviceIo, source,
                     systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))
                                      : QStringLiteral("The file could not be written completely")};
