@@ -11,12 +11,13 @@ const QChar Tab = QLatin1Char('\t');
 const QString CrLf = QStringLiteral("\r\n");
 
 // The lines of a file: split at LF, a CR before the LF dropped; no line after a final line end.
-QStringList linesOf(const QString& text)
+// Views into `text`, which outlives them.
+QList<QStringView> linesOf(const QString& text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (QString& line : lines) {
+    for (QStringView& line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
     }
@@ -69,12 +70,13 @@ SatelliteListDocument SatelliteListDocument::read(const QByteArray& bytes)
     QStringList orphans;        // program names above the first transponder
     bool namesFromLine = false; // the last transponder's programs are the name on its own line
     int lineNumber = 0;
-    for (const QString& line : linesOf(cp1252::decode(bytes))) {
+    const QString text = cp1252::decode(bytes);
+    for (const QStringView line : linesOf(text)) {
         ++lineNumber;
         if (line.startsWith(QLatin1Char('#'))) {
             if (line.startsWith(QLatin1String("#Frequenz")))
                 continue;
-            comments.append(line.mid(line.startsWith(QLatin1String("# ")) ? 2 : 1));
+            comments.append(line.mid(line.startsWith(QLatin1String("# ")) ? 2 : 1).toString());
             closedByHash = line == QLatin1String("#");
             continue;
         }
@@ -95,21 +97,23 @@ SatelliteListDocument SatelliteListDocument::read(const QByteArray& bytes)
             doc.transponders.last().programs.append(name);
             continue;
         }
-        const QStringList fields = line.split(Tab);
-        if (frequencyFault(fields.first()) != 0) {
+        const QList<QStringView> fields = line.split(Tab);
+        const auto field = [&fields](qsizetype k) { return k < fields.size() ? fields[k].toString() : QString(); };
+        const QString frequency = field(0);
+        if (frequencyFault(frequency) != 0) {
             doc.refusedLine = lineNumber;
             return doc;
         }
         TransponderEntry t;
-        t.frequency = cleanFrequency(fields.first());
-        t.polarisation = fields.value(1);
-        t.transmissionMode = fields.value(2);
-        t.symbolRate = fields.value(3);
-        t.fec = fields.value(4);
-        t.transponderNumber = fields.value(5);
-        namesFromLine = !fields.value(6).isEmpty();
+        t.frequency = cleanFrequency(frequency);
+        t.polarisation = field(1);
+        t.transmissionMode = field(2);
+        t.symbolRate = field(3);
+        t.fec = field(4);
+        t.transponderNumber = field(5);
+        namesFromLine = fields.size() > 6 && !fields[6].isEmpty();
         if (namesFromLine)
-            t.programs.append(fields.value(6));
+            t.programs.append(field(6));
         doc.transponders.append(t);
     }
     if (closedByHash)
