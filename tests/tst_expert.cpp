@@ -61,6 +61,7 @@ struct Started {
         expert::txtExpInFreq_LostFocus(s());
     }
     void showSat() { f().optF[0].checked = false, f().optF[1].checked = true, expert::optF_Click(s(), 1); }
+    void showIf() { f().optF[0].checked = true, f().optF[1].checked = false, expert::optF_Click(s(), 0); }
 };
 
 } // namespace
@@ -174,9 +175,25 @@ private slots:
         QTest::addColumn<int>("output");
         QTest::addColumn<QString>("inputShown");
         QTest::addColumn<QString>("outputShown");
-        QTest::newRow("output 1949, low band") << 0 << 1250 << 1949 << "11000" << "11699";
-        QTest::newRow("output 1950, high band") << 3 << 1250 << 1950 << "11850" << "12550";
-        QTest::newRow("input 0 on a high band") << 2 << 0 << 1100 << "10600" << "10850";
+        QTest::newRow("output 1949, low band") << 0 << 1250 << 1949 << "11000"
+                                               << "11699";
+        QTest::newRow("output 1950, high band") << 3 << 1250 << 1950 << "11850"
+                                                << "12550";
+        QTest::newRow("input 0 on a high band") << 2 << 0 << 1100 << "10600"
+                                                << "10850";
+        // The input goes back through the LO of the band shown, not by the 11700 MHz split.
+        QTest::newRow("low band, input 950") << 0 << 950 << 1100 << "10700"
+                                             << "10850";
+        QTest::newRow("low band, input 2000") << 1 << 2000 << 1100 << "11750"
+                                              << "10850";
+        QTest::newRow("low band, input 2150") << 0 << 2150 << 1100 << "11900"
+                                              << "10850";
+        QTest::newRow("high band, input 950") << 2 << 950 << 1100 << "11550"
+                                              << "10850";
+        QTest::newRow("high band, input 1000") << 3 << 1000 << 1100 << "11600"
+                                               << "10850";
+        QTest::newRow("high band, input 2150") << 3 << 2150 << 1100 << "12750"
+                                               << "10850";
     }
     void satFormAroundTheOutputSwitch()
     {
@@ -196,6 +213,12 @@ private slots:
         expert::ShowExpertFrequencies(p.s());
         QCOMPARE(p.f().txtExpOutFreq.text, outputShown);
         if (input > 0) {
+            QCOMPARE(p.f().txtExpInFreq.text, inputShown);
+            p.showIf();
+            QCOMPARE(p.f().txtExpInFreq.text, QString::number(input));
+            QCOMPARE(p.f().txtExpOutFreq.text, QString::number(output));
+            p.showSat();
+            QCOMPARE(p.f().txtExpInFreq.text, inputShown);
             // Save in SAT form stores the IF values again.
             expert::cmdExpSave_Click(p.s());
             QCOMPARE(p.read(2).inputIf, qint32(input));
@@ -413,7 +436,8 @@ private slots:
         Started p;
         p.enterExpertPage();
         // Selections count in the text as the box shows it, one line break per line.
-        const QString text = QString(p.f().txtExpOvw.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString text =
+            QString(p.f().txtExpOvw.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         expert::mRMExpTxtSelA_Click(p.s());
         QCOMPARE(p.f().txtExpOvw.selLength, text.size());
         QCOMPARE(p.f().focus, QStringLiteral("txtExpOvw"));

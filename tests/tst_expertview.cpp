@@ -9,7 +9,9 @@
 #include "support/TestApp.h"
 #include "support/TestWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -177,6 +179,34 @@ private slots:
         QCOMPARE(e->txtExpInFreq->selectedText(), QStringLiteral("2150"));
     }
 
+    // Ctrl+V and a drop go round the key filter: what arrives keeps only what typing could give.
+    void pasteKeepsTheDigitsOnly()
+    {
+        Program p;
+        p.clickTab(1);
+        ExpertView* e = p.expert();
+        QTest::mouseClick(e->ckExpTPen, Qt::LeftButton);
+        p.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
+        e->txtExpInFreq->setFocus();
+        e->txtExpInFreq->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("11.727,5 MHz"));
+        QTest::keyClick(e->txtExpInFreq, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->txtExpInFreq->text(), QStringLiteral("117275"));
+        QCOMPARE(e->txtExpInFreq->cursorPosition(), 6);
+        QCOMPARE(p.s.form.txtExpInFreq.text, QStringLiteral("117275"));
+        // Pasted into the middle, the cursor stays behind what was kept.
+        e->txtExpInFreq->setText(QStringLiteral("1200"));
+        e->txtExpInFreq->setCursorPosition(2);
+        QApplication::clipboard()->setText(QStringLiteral("x5y"));
+        e->txtExpInFreq->paste();
+        QCOMPARE(e->txtExpInFreq->text(), QStringLiteral("12500"));
+        QCOMPARE(e->txtExpInFreq->cursorPosition(), 3);
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
+        e->txtExpInFreq->paste();
+        QCOMPARE(e->txtExpInFreq->text(), QStringLiteral("12500"));
+    }
+
     void recordNumberBoxTakesDigitKeys()
     {
         Program p;
@@ -228,16 +258,16 @@ private slots:
         // The picture keeps its proportions.
         if (!e->picTPExp->pixmap().isNull()) {
             const QSize picture = e->picTPExp->pixmap().size();
-            QVERIFY(std::abs(e->picTPExp->width() * picture.height() - e->picTPExp->height() * picture.width()) <=
-                    2 * picture.height());
+            QVERIFY(std::abs(e->picTPExp->width() * picture.height() -
+                             e->picTPExp->height() * picture.width()) <= 2 * picture.height());
         }
 
         // KSW_SCREENSHOTS=folder keeps a picture of the page to look at.
         const QString folder = qEnvironmentVariable("KSW_SCREENSHOTS");
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
-            p.window->grab().save(folder + QStringLiteral("/expert-") + QString::fromLatin1(QTest::currentDataTag())
-                                                                           .replace(' ', '-') +
+            p.window->grab().save(folder + QStringLiteral("/expert-") +
+                                  QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') +
                                   QStringLiteral(".png"));
         }
     }

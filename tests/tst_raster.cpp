@@ -1,9 +1,11 @@
+#include "app/Shell.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
 #include "plan/RasterChoice.h"
 #include "raster/RasterFile.h"
 #include "raster/RasterSelection.h"
+#include "support/SmallPlan.h"
 #include "support/StartedProgram.h"
 
 #include <QDir>
@@ -298,6 +300,71 @@ private slots:
         run.app.prompter.expect(BoxAnswer::Ok,
                                 QStringLiteral("Expert-Database not found.\r\nProgramm will be terminated."));
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, run.form.mRZrl_Click(0));
+    }
+
+    // A raster without a place for an assigned channel says which channel goes; Cancel keeps the
+    // raster, every assignment and the store as they were.
+    void rasterChangeSaysWhichChannelsGo_data()
+    {
+        QTest::addColumn<bool>("take");
+        QTest::newRow("OK takes the raster") << true;
+        QTest::newRow("Cancel keeps everything") << false;
+    }
+    void rasterChangeSaysWhichChannelsGo()
+    {
+        QFETCH(bool, take);
+        SmallPlan plan({{"ZZ.map", nineLines({0, 1150, 1290, 1430, 1570, 1710, 1850, 1990, 2130})}});
+        Session& s = plan.s();
+        QCOMPARE(s.form.mRZrl[1].caption, QStringLiteral("ZZ"));
+        const auto channels = s.outputChannels;
+        QFile store(store::storePath(s));
+        QVERIFY(store.open(QIODevice::ReadOnly));
+        const QByteArray storeBefore = store.readAll();
+        store.close();
+
+        plan.app.prompter.expect(
+            take ? BoxAnswer::Ok : BoxAnswer::Cancel,
+            QStringLiteral("removed from the channel list:\r\nCh 1:  LNB 1,  10832 MHz"));
+        plan.form.mRZrl_Click(1);
+        const auto box = plan.app.prompter.last();
+        QCOMPARE(box.buttons, BoxButtons::OkCancel);
+        QVERIFY(!box.text.contains(QStringLiteral("Ch 2")));
+        if (take) {
+            QCOMPARE(s.CurrentRasterIndex, 1);
+            QCOMPARE(s.channel(1).lnb, uint8_t(0));
+            QCOMPARE(s.channel(1).satFrequency, int16_t(0));
+            QCOMPARE(s.channel(2), channels[2]);
+        } else {
+            QCOMPARE(s.CurrentRasterIndex, 0);
+            QVERIFY(s.form.mRZrl[0].checked && !s.form.mRZrl[1].checked);
+            QCOMPARE(s.outputChannels, channels);
+            QVERIFY(store.open(QIODevice::ReadOnly));
+            QCOMPARE(store.readAll(), storeBefore);
+        }
+    }
+
+    // The raster menu rebuilt (a raster created or deleted in the editor, a language change) keeps
+    // the selected raster by its name, and tells which channels a raster changed on disk clears.
+    void rebuiltMenuKeepsTheRasterByName()
+    {
+        const QByteArray full = nineLines({1010, 1150, 1290, 1430, 1570, 1710, 1850, 1990, 2130});
+        SmallPlan plan({{"ZZ.map", full}});
+        Session& s = plan.s();
+        plan.form.mRZrl_Click(1);
+        plan.app.writeFile("AAA.map", full);
+        shell::InitSpeech(s);
+        QCOMPARE(raster::CurrentRasterName(s), QStringLiteral("ZZ"));
+        QVERIFY(!s.channel(2).isEmpty());
+
+        plan.app.writeFile("ZZ.map", nineLines({1010, 0, 1290, 1430, 1570, 1710, 1850, 1990, 2130}));
+        plan.app.prompter.expect(BoxAnswer::Ok, QStringLiteral("Ch 2:  LNB 2,  12188 MHz"));
+        shell::InitSpeech(s);
+        QCOMPARE(plan.app.prompter.last().buttons, BoxButtons::Ok);
+        QCOMPARE(raster::CurrentRasterName(s), QStringLiteral("ZZ"));
+        QCOMPARE(s.channel(2).lnb, uint8_t(0));
+        QCOMPARE(s.channel(1).lnb, uint8_t(1));
+        // Shown again, the raster has nothing more to clear: no box.
+        shell::InitSpeech(s);
     }
 };
 

@@ -4,16 +4,18 @@
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/Session.h"
-#include "platform/Settings.h"
 #include "plan/ChannelStore.h"
+#include "platform/Settings.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -119,7 +121,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
         QTest::newRow("German") << "0" << QString::fromUtf8("Das Programm läuft bereits aus diesem Ordner:");
-        QTest::newRow("English") << "1" << "The program is already running from this folder:";
+        QTest::newRow("English") << "1"
+                                 << "The program is already running from this folder:";
     }
     void secondStartOnAFolderInUse()
     {
@@ -149,8 +152,8 @@ private slots:
         QVERIFY(ended.waitForStarted());
         const qint64 gone = ended.processId();
         QVERIFY(ended.waitForFinished());
-        QVERIFY(writeAll(app.appPath("Data/ksw410.lock"),
-                         QByteArray::number(gone) + "\nksw410\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+        QVERIFY(writeAll(app.appPath("Data/ksw410.lock"), QByteArray::number(gone) + "\nksw410\n" +
+                                                              QSysInfo::machineHostName().toUtf8() + "\n"));
         app.prompter.clear();
         MainForm next(*app.session);
         next.Form_Load();
@@ -194,13 +197,15 @@ private slots:
         // with error 13.
         const auto errorOf = [&rows](const QByteArray& bytes) { return hwcfg::parse(bytes, &rows); };
         QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,40000,3\r\n").number, 6);
-        QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,40000,3\r\n").description, QStringLiteral("Overflow in line 2"));
+        QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,40000,3\r\n").description,
+                 QStringLiteral("Overflow in line 2"));
         for (const QByteArray huge : {"1e300", "-1e300", "4294967296", "9.2e18"}) {
             QCOMPARE(errorOf("Levels,1\r\nCh1,0,1," + huge + ",3\r\n").number, 6);
             QCOMPARE(errorOf("Levels,1\r\nCh1," + huge + ",1,2,3\r\n").number, 6);
             QCOMPARE(errorOf("Levels," + huge + "\r\n").number, 6);
         }
-        QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,x,3\r\n").description, QStringLiteral("Type mismatch in line 2"));
+        QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,x,3\r\n").description,
+                 QStringLiteral("Type mismatch in line 2"));
         QCOMPARE(errorOf("Levels,1\r\nCh1,0,1,2\r\n").number, 13);
     }
 
@@ -302,6 +307,23 @@ private slots:
         form.closeBox();
         QVERIFY(!QFile::exists(db));
         QVERIFY(!QFile::exists(list));
+    }
+
+    // The temporary files of a run live in a folder of that run, which only its owner can enter.
+    void runFolderIsPrivateAndGoesAtExit()
+    {
+        std::unique_ptr<QTemporaryDir> one = fs::makeRunFolder();
+        const std::unique_ptr<QTemporaryDir> two = fs::makeRunFolder();
+        QVERIFY(one && two);
+        QVERIFY(one->path() != two->path());
+        QCOMPARE(QFileInfo(one->path()).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(one->path()) & others, QFile::Permissions());
+        const QString path = one->path();
+        QVERIFY(QFile(path + QStringLiteral("/tmpstream.txt")).open(QIODevice::WriteOnly));
+        one.reset();
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     void fileExists_data()

@@ -284,6 +284,9 @@ void MainForm::fileDropped(const QString& path)
 
 void MainForm::mRZrl_Click(int k)
 {
+    // The technician sees which assignments the new raster has no place for, and may keep them.
+    if (!raster::confirmDroppedChannels(m_s, raster::channelsDroppedBy(m_s, k), true))
+        return;
     raster::SelectRaster(m_s, k);
 }
 

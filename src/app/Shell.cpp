@@ -65,11 +65,23 @@ void InitSpeech(Session& s)
     f.mLng[0].caption = QStringLiteral("Deutsch");
     f.mLng[1].caption = QStringLiteral("English");
     f.mLng[2].caption = QStringLiteral("Czech");
+    const QString notedCaption = noted < f.mRZrl.size() ? f.mRZrl.at(noted).caption : QString();
     UpdRasMenu(s);
-    raster::SelectRaster(s, 0);
-    // The noted item may have gone with the raster files: the first item stays selected then.
-    if (noted > 0 && noted < f.mRZrl.size())
-        raster::SelectRaster(s, noted);
+    // The raster that was selected stays selected, found by its name: a raster created or deleted in
+    // the editor moves the others in the menu. When it has gone, the item at its place, else the
+    // first. It is selected once, without a detour over the first item, which could clear channels
+    // or reset the working mode on its way.
+    int k = -1;
+    for (int i = 0; i < f.mRZrl.size() && k < 0 && !notedCaption.isEmpty(); ++i) {
+        if (f.mRZrl.at(i).caption == notedCaption)
+            k = i;
+    }
+    if (k < 0)
+        k = noted < f.mRZrl.size() ? noted : 0;
+    // The raster file has changed on disk already: the plan follows it, and the technician is told
+    // which channels had to go.
+    raster::confirmDroppedChannels(s, raster::channelsDroppedBy(s, k), false);
+    raster::SelectRaster(s, k);
     modes::FillWorkingModeList(s);
     for (int i = 0; i < static_cast<int>(f.mLng.size()); ++i)
         f.mLng[i].checked = (i == s.language);

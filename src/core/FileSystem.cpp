@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -55,14 +56,16 @@ bool FileExists(const QString& path)
     return !dir.entryList({name}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
 }
 
-QString TempFolder()
+std::unique_ptr<QTemporaryDir> makeRunFolder(QString* why)
 {
-    QString t = QDir::tempPath();
-    if (t.isEmpty())
-        return QString();
-    if (!t.endsWith(QLatin1Char('/')))
-        t += QLatin1Char('/');
-    return t;
+    // QTemporaryDir makes the folder with owner-only rights and a random name part.
+    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/ksw410-XXXXXX"));
+    if (!folder->isValid()) {
+        if (why)
+            *why = folder->errorString();
+        return nullptr;
+    }
+    return folder;
 }
 
 void DeleteChannelListFile(Session& session)

@@ -6,9 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QFileDevice;
 class QIODevice;
+class QTemporaryDir;
 class Session;
 
 // File-system helpers shared by every part of the program.
@@ -19,8 +21,12 @@ namespace fs
 // yields at least one name. False for an empty path or any error while listing.
 bool FileExists(const QString& path);
 
-// The system's temporary folder with its trailing separator; empty when the system gives none.
-QString TempFolder();
+// The folder of this run's temporary files (the channel list text, the per-band store): a new
+// folder with a name of its own in the system's temporary folder, open to its owner only, removed
+// with its content when the returned object goes. Two programs running at once, of two users or
+// from two folders, never share a temporary file. Null when the folder cannot be made (`why` then
+// says why).
+std::unique_ptr<QTemporaryDir> makeRunFolder(QString* why = nullptr);
 
 // Deletes <TEMP>tmpstream.txt, the channel list text, if it exists. Failures are ignored.
 void DeleteChannelListFile(Session& session);

@@ -139,4 +139,16 @@ int NormaliseToIf(double f)
     return static_cast<int>(roundHalfEven(f));
 }
 
+int NormaliseToIfOnLo(double f, int lo)
+{
+    double g = f;
+    if (g > 0 && g < 950)
+        g *= 1000;
+    if (!(g >= 950 && g <= 2150))
+        g -= lo;
+    if (g >= 950 && g <= 2150)
+        return static_cast<int>(roundHalfEven(g));
+    return NormaliseToIf(f);
+}
+
 } // namespace numbers

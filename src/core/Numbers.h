@@ -40,5 +40,10 @@ long long roundHalfEven(double value);
 
 // Any frequency in MHz (or GHz below 950) to a whole IF in MHz; 0 when it fits no range.
 int NormaliseToIf(double f);
+// The same for a frequency that comes through an LNB with local oscillator `lo` (MHz): an IF
+// stays, a satellite frequency that this LO turns into an IF becomes f - lo, anything else is
+// read as NormaliseToIf reads it. So a Low-band satellite frequency above 11700 MHz and a
+// High-band one below it keep their IF instead of being taken for the other band.
+int NormaliseToIfOnLo(double f, int lo);
 
 } // namespace numbers

@@ -41,6 +41,19 @@ double valueOf(const TextControl& field)
     return numbers::numberOfText(field.text);
 }
 
+// The input IF of what the input field shows, in either form. A satellite frequency is taken
+// back through the LO of the band the record shows, the same LO that showed it, so showing a
+// record in SAT form and saving it keeps its IF; without a band shown the field is read as any
+// frequency is.
+int inputIfShown(const Session& s)
+{
+    const double value = valueOf(s.form.txtExpInFreq);
+    const int band = s.form.cbxExpPol.index;
+    if (band < 0 || band >= device::BandCount)
+        return numbers::NormaliseToIf(value);
+    return numbers::NormaliseToIfOnLo(value, device::bandLo(band));
+}
+
 int outputSat(int outputIf)
 {
     return outputIf + (outputIf < OutputLoSplit ? device::LoLow : device::LoHigh);
@@ -193,14 +206,14 @@ void ShowExpertFrequencies(Session& s)
 {
     MainFormControls& f = s.form;
     if (!satForm(s)) {
-        f.txtExpInFreq.text = QString::number(numbers::NormaliseToIf(valueOf(f.txtExpInFreq)));
+        f.txtExpInFreq.text = QString::number(inputIfShown(s));
         f.txtExpOutFreq.text = QString::number(numbers::NormaliseToIf(valueOf(f.txtExpOutFreq)));
         return;
     }
     const double in = valueOf(f.txtExpInFreq);
     const int band = f.cbxExpPol.index;
     if (in > 0 && band >= 0 && band < device::BandCount)
-        f.txtExpInFreq.text = QString::number(numbers::NormaliseToIf(in) + device::bandLo(band));
+        f.txtExpInFreq.text = QString::number(inputIfShown(s) + device::bandLo(band));
     f.txtExpOutFreq.text = QString::number(outputSat(numbers::NormaliseToIf(valueOf(f.txtExpOutFreq))));
 }
 
@@ -259,6 +272,16 @@ void optF_Click(Session& s, int)
 bool txtExpInFreq_KeyPress(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(8);
+}
+
+QString keptOfInsertedText(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (c != QChar(8) && txtExpInFreq_KeyPress(c))
+            kept += c;
+    }
+    return kept;
 }
 
 void txtExpInFreq_GotFocus(Session& s)
@@ -339,7 +362,7 @@ void cmdExpSave_Click(Session& s)
     r.bandIndex = static_cast<int16_t>(f.cbxExpPol.index);
     r.diseqcIndex = static_cast<int16_t>(f.cbxExpDiseqc.index);
     r.inputAgc = static_cast<int16_t>(f.cbxExpInAgc.index);
-    r.inputIf = numbers::NormaliseToIf(valueOf(f.txtExpInFreq));
+    r.inputIf = inputIfShown(s);
     r.outputIf = numbers::NormaliseToIf(valueOf(f.txtExpOutFreq));
     r.outputAgc = static_cast<int16_t>(f.cbxExpOutAgc.index);
     r.amplifierStep = static_cast<int16_t>(f.cbxExpOutPga.index);

@@ -31,6 +31,9 @@ void DrawExpertPicture(Session& session);
 void optF_Click(Session& session, int k);
 // Whether a typed character is kept in the input frequency field (digits and Backspace).
 bool txtExpInFreq_KeyPress(QChar c);
+// What the input frequency field keeps of a pasted or dropped text: the characters a key press
+// would have typed.
+QString keptOfInsertedText(const QString& text);
 // The field got the focus, or was clicked: its whole text is selected.
 void txtExpInFreq_GotFocus(Session& session);
 // The field lost the focus: a value out of range becomes the nearest limit after message 3028.

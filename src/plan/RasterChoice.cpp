@@ -15,10 +15,54 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 namespace raster
 {
+
+namespace
+{
+
+// The raster table as item k's file gives it: the positions the file has; after a line that cannot
+// be read every further position is unused ("0MHz"), while a short file leaves the rest empty.
+std::array<RasterChannel, device::ChannelCount> positionsOf(const Session& s, int k, bool* failed)
+{
+    std::array<RasterChannel, device::ChannelCount> positions{};
+    const QString path = rasterPath(s, k);
+    QByteArray bytes;
+    rasterfile::ReadResult read;
+    if (!fs::readUserFile(path, &bytes, path))
+        read = rasterfile::parse(bytes);
+    else
+        read.failed = true;
+    const int readCount = static_cast<int>(read.positions.size());
+    for (int p = 0; p < device::ChannelCount; ++p) {
+        RasterChannel& pos = positions[p];
+        pos.kind = s.raster[p].kind; // as the table had it: a short file does not set it
+        if (read.failed && p >= readCount)
+            pos = RasterChannel{QStringLiteral("0MHz"), p + 1, p + 1, device::KindChannel};
+        else if (p < readCount)
+            pos = read.positions.at(p);
+    }
+    *failed = read.failed;
+    return positions;
+}
+
+// Whether the raster selection clears the channel that position `pos` serves.
+bool clearsItsChannel(const RasterChannel& pos)
+{
+    return numbers::numberWithoutCommas(pos.frequencyText) == 0 && pos.channelNumber >= 0 &&
+           pos.channelNumber <= device::ChannelCount;
+}
+
+// What the selection clears of a channel: its input and frequencies.
+bool carriesTransponder(const OutputChannel& c)
+{
+    return c.lnb != 0 || c.ifFrequency != 0 || c.satFrequency != 0;
+}
+
+} // namespace
 
 AppError LoadRaster(Session& s, int k)
 {
@@ -33,29 +77,13 @@ AppError LoadRaster(Session& s, int k)
         throw ProgramEnd{1};
     }
     const auto previous = s.raster;
-    for (RasterChannel& pos : s.raster) {
-        pos.frequencyText.clear();
-        pos.channelNumber = 0;
-        pos.spareNumber = 0;
-    }
-    QByteArray bytes;
-    rasterfile::ReadResult read;
-    if (!fs::readUserFile(path, &bytes, path))
-        read = rasterfile::parse(bytes);
-    else
-        read.failed = true;
+    bool failed = false;
+    s.raster = positionsOf(s, k, &failed);
 
     // Every record is read before the first is written: a store that cannot be read keeps the old
     // raster in memory and on file.
-    const int readCount = static_cast<int>(read.positions.size());
     std::array<ChannelRecord, device::ChannelCount> records{};
     for (int p = 0; p < device::ChannelCount; ++p) {
-        RasterChannel& pos = s.raster[p];
-        if (read.failed && p >= readCount) {
-            pos = RasterChannel{QStringLiteral("0MHz"), p + 1, p + 1, device::KindChannel};
-        } else if (p < readCount) {
-            pos = read.positions.at(p);
-        }
         AppError error;
         records[p] = store::ReadRecord(s, p + 1, &error);
         if (error) {
@@ -76,7 +104,7 @@ AppError LoadRaster(Session& s, int k)
             return failed;
         }
     }
-    if (read.failed)
+    if (failed)
         reports::ShowInformation(s, GetMessageText(s, 3064), reports::applicationTitle());
     return AppError{};
 }
@@ -115,8 +143,7 @@ AppError trySelectRaster(Session& s, int k)
             pos.kind = device::KindChannel;
         if (p < s.form.cbxUCh.count())
             s.form.cbxUCh.items[p] = channelLabel(s, p);
-        if (numbers::numberWithoutCommas(pos.frequencyText) == 0 && pos.channelNumber >= 0 &&
-            pos.channelNumber <= device::ChannelCount) {
+        if (clearsItsChannel(pos)) {
             OutputChannel& c = s.outputChannels[pos.channelNumber];
             c.lnb = 0;
             c.ifFrequency = 0;
@@ -150,4 +177,36 @@ AppError trySelectRaster(Session& s, int k)
         s.onRasterSelected(s);
     return AppError{};
 }
+QList<int> channelsDroppedBy(const Session& s, int k)
+{
+    QList<int> dropped;
+    if (k < 0 || k >= s.form.mRZrl.size() || !fs::FileExists(rasterPath(s, k)))
+        return dropped;
+    bool failed = false;
+    for (const RasterChannel& pos : positionsOf(s, k, &failed)) {
+        const int n = pos.channelNumber;
+        if (clearsItsChannel(pos) && n >= 1 && carriesTransponder(s.outputChannels[n]) &&
+            !dropped.contains(n))
+            dropped << n;
+    }
+    std::sort(dropped.begin(), dropped.end());
+    return dropped;
+}
+
+bool confirmDroppedChannels(Session& s, const QList<int>& channels, bool cancellable)
+{
+    if (channels.isEmpty())
+        return true;
+    QStringList lines;
+    for (const int n : channels) {
+        const OutputChannel& c = s.outputChannels[n];
+        lines << QStringLiteral("Ch %1:  LNB %2,  %3 MHz").arg(n).arg(c.lnb).arg(c.satFrequency);
+    }
+    const QString text = GetMessageText(s, 3070).arg(lines.join(QStringLiteral("\r\n")));
+    const BoxAnswer answer =
+        reports::AskQuestion(s, text, reports::applicationTitle(), BoxIcon::Exclamation,
+                             cancellable ? BoxButtons::OkCancel : BoxButtons::Ok, BoxAnswer::Ok);
+    return !cancellable || answer == BoxAnswer::Ok;
+}
+
 } // namespace raster

@@ -2,6 +2,8 @@
 
 #include "core/AppError.h"
 
+#include <QList>
+
 class Session;
 
 // The raster as the plan takes it: read into the raster table and the store, and the raster menu's
@@ -24,5 +26,15 @@ void SelectRaster(Session& session, int k);
 // the raster could not be loaded, the previous raster stays selected. (A channel list that cannot be
 // written is still shown here, as by SelectRaster.)
 [[nodiscard]] AppError trySelectRaster(Session& session, int k);
+
+// The output channels (1..9) that selecting menu item k would clear: assigned channels whose raster
+// position in item k's file has no frequency. Empty when the file cannot be read (the selection
+// itself reports that).
+QList<int> channelsDroppedBy(const Session& session, int k);
+
+// Says which assigned channels a raster change clears (message 3070 with one line per channel).
+// `cancellable`: OK and Cancel, true for OK; otherwise OK only (the change has already happened on
+// disk and the plan follows it). True when there is nothing to say.
+bool confirmDroppedChannels(Session& session, const QList<int>& channels, bool cancellable);
 
 } // namespace raster

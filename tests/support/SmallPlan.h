@@ -12,7 +12,9 @@
 // 10832 V (22000 kS/s) of LNB1, channel 2 carrying 12188 H (27500 kS/s) of LNB2, levels as HW.cfg
 // recommends. Nothing in it is wrong.
 struct SmallPlan : StartedProgram {
-    SmallPlan() : StartedProgram({.satelliteLists = {"TestSat.txt"}})
+    // `files`: more files of the application folder, e.g. rasters.
+    explicit SmallPlan(const Files& files = {})
+        : StartedProgram({.satelliteLists = {"TestSat.txt"}, .files = files})
     {
         testSat = static_cast<int16_t>(s().SatelliteList.indexOf("TestSat"));
         setInput(0, testSat, 0);

@@ -7,15 +7,15 @@
 #include "app/HelpMenu.h"
 #include "app/Shell.h"
 #include "app/ui/AppViews.h"
-#include "platform/ui/DesignFont.h"
 #include "plan/ui/StandardView.h"
 #include "platform/ui/ContextHelp.h"
+#include "platform/ui/DesignFont.h"
 
 #include "plan/PlanCheck.h"
 #include "plan/PlanWindow.h"
 #include "plan/StandardPage.h"
-#include "plan/ui/PlanView.h"
 #include "plan/ui/ChannelListView.h"
+#include "plan/ui/PlanView.h"
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -23,6 +23,7 @@
 #include "app/ui/MainLayout.h"
 #include "core/AppError.h"
 #include "core/DeviceTables.h"
+#include "core/FileSystem.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "documents/DocumentCommands.h"
@@ -30,8 +31,6 @@
 #include "expert/ui/ExpertViews.h"
 #include "plan/ui/StandardView.h"
 #include "platform/Clock.h"
-#include "raster/ui/RasterEditorView.h"
-#include "satellites/ui/SatelliteEditorView.h"
 #include "platform/Help.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Captions.h"
@@ -44,6 +43,8 @@
 #include "platform/ui/QtSettings.h"
 #include "platform/ui/QtWindows.h"
 #include "platform/ui/Twips.h"
+#include "raster/ui/RasterEditorView.h"
+#include "satellites/ui/SatelliteEditorView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,9 +53,11 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <exception>
 
 namespace
@@ -551,7 +554,15 @@ int MainWindow::run(QApplication& app)
     QtPrompter prompter;
     QtFileChooser chooser;
     SystemClock clock;
-    Session session(QCoreApplication::applicationDirPath(), QDir::tempPath(), prompter, chooser, clock);
+    QString why;
+    const std::unique_ptr<QTemporaryDir> runFolder = fs::makeRunFolder(&why);
+    if (!runFolder) {
+        QMessageBox::critical(nullptr, reports::applicationTitle(),
+                              QStringLiteral("No folder for temporary files in %1: %2")
+                                  .arg(QDir::toNativeSeparators(QDir::tempPath()), why));
+        return 1;
+    }
+    Session session(QCoreApplication::applicationDirPath(), runFolder->path(), prompter, chooser, clock);
     QtSettings settings(QStringLiteral("Kest"));
     QtHelp help(session.appPath(QStringLiteral("Help")));
     QtPrinting printing;

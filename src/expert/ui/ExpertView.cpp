@@ -24,10 +24,28 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QValidator>
 #include <algorithm>
 
 namespace
 {
+
+// Keeps the input frequency field to what typing can put there: a pasted or dropped text loses
+// every character a key press would have refused (the key filter alone does not see a paste).
+class TypedCharactersOnly : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString kept = expert::keptOfInsertedText(input);
+        if (kept.size() != input.size()) {
+            pos = static_cast<int>(expert::keptOfInsertedText(input.left(pos)).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
 
 // Inner size of the page as designed (twips); the field places are fractions of it.
 constexpr double PageWidth = 11235;
@@ -191,6 +209,7 @@ void ExpertView::bind(FormBinder& binder, Session& s, const FormBinder::Reaction
     });
 
     txtExpInFreq->installEventFilter(this);
+    txtExpInFreq->setValidator(new TypedCharactersOnly(txtExpInFreq));
     txtExpRS->installEventFilter(this);
     txtExpOvw->installEventFilter(this);
     txtExpOvw->viewport()->installEventFilter(this);
@@ -275,6 +294,10 @@ bool ExpertView::eventFilter(QObject* watched, QEvent* event)
             const QString text = key->text();
             if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint())
                 return false; // Backspace and the keys that type nothing
+            // Shortcuts (Ctrl+V, Ctrl+C, ...) reach the field; what a paste brings is filtered by
+            // the field's validator.
+            if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+                return false;
             return !expert::txtExpInFreq_KeyPress(text.at(0));
         }
         case QEvent::FocusIn:
