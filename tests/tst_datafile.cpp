@@ -8,6 +8,7 @@
 #include "plan/WorkingModes.h"
 #include "raster/RasterSelection.h"
 #include "support/Files.h"
+#include "support/PlanState.h"
 #include "support/StartedProgram.h"
 #include "tool/DataFileReport.h"
 
@@ -164,6 +165,15 @@ const QStringList kScenarios{"empty-plan.hex", "full-plan.hex", "onecable-user1-
 QByteArray fixture(const QString& name)
 {
     return readAll(testDataPath(name));
+}
+
+// Bytes of a device data file with some changed and the checksum made to match again.
+QByteArray withChecksum(QByteArray data, const QList<QPair<int, int>>& bytes)
+{
+    for (const auto& [offset, value] : bytes)
+        data[offset] = char(value);
+    data[405] = char(datafile::checksumOf(data));
+    return data;
 }
 
 // A copy of a fixture with some bytes changed, in the program's temporary folder.
@@ -1131,7 +1141,7 @@ private slots:
         run.app.chooser.expect(testDataPath("full-plan-damaged.hex"));
         run.app.prompter.expect(BoxAnswer::No, "The file is damaged");
         datafile::LoadHexFile(s);
-        QVERIFY(store::IsChannelPlanEmpty(s)); // as the question of the first step left it
+        QCOMPARE(s.channel(4), (OutputChannel{1, 1200, 10950, 1, 0, 0, 7})); // kept: nothing was taken
         QCOMPARE(run.app.prompter.shown().size(), 2);
         QVERIFY(s.FileInformation.isEmpty());
     }
@@ -1158,10 +1168,11 @@ private slots:
         QVERIFY(run.app.chooser.requests().isEmpty());
         QCOMPARE(s.channel(4).ifFrequency, int16_t(1200));
 
+        // OK, and the dialog cancelled: nothing was read, so nothing is cleared.
         run.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty! Overwrite it?");
         run.app.chooser.expect(std::nullopt);
         datafile::LoadHexFile(s);
-        QVERIFY(store::IsChannelPlanEmpty(s));
+        QCOMPARE(s.channel(4).ifFrequency, int16_t(1200));
         QVERIFY(s.dialogCancelled);
     }
 
@@ -1202,9 +1213,120 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("KSW410  - [Error]"));
         QCOMPARE(run.records(), records);
         QCOMPARE(run.inputs(), inputs);
-        QVERIFY(store::IsChannelPlanEmpty(s)); // as the question of the first step left it
+        QCOMPARE(s.channel(2), (OutputChannel{1, 1250, 11850, 2, 3, 1, 7})); // kept: nothing was taken
         QVERIFY(s.FileInformation.isEmpty());
         QVERIFY(s.lastFileName.isEmpty());
+    }
+
+    // A load that does not end in a loaded file leaves the plan as it was: cancelled at the
+    // question or in the dialog, or a file refused for what it holds. The plan is cleared only once
+    // a file has been read and found sound.
+    void failedLoadLeavesThePlan_data()
+    {
+        QTest::addColumn<QString>("chosen"); // "-": Cancel at the question; empty: dialog cancelled
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("box"); // the box after the dialog (the start of its text), if any
+        QTest::addColumn<BoxAnswer>("answer");
+        QTest::addColumn<bool>("again"); // "look again?" answered Yes, then the dialog cancelled
+
+        const QByteArray plant = fixture("project/Plant.cfg");
+        const QByteArray full = fixture("full-plan.hex");
+        const QString wrongFile = "Wrong File, choose another one!";
+        const QString damaged = "The file is damaged";
+        QByteArray wrongSum = full;
+        wrongSum[405] = char(uchar(full[405]) ^ 0x5A);
+        QTest::newRow("Cancel at the question") << "-" << QByteArray() << QString() << BoxAnswer::Ok << false;
+        QTest::newRow("dialog cancelled") << "" << QByteArray() << QString() << BoxAnswer::Ok << false;
+        QTest::newRow("truncated project, not again")
+            << "half.cfg" << plant.left(plant.size() / 2) << wrongFile << BoxAnswer::No << false;
+        QTest::newRow("not a device data file (PDF), not again")
+            << "manual.pdf" << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n") << wrongFile
+            << BoxAnswer::No << false;
+        QTest::newRow("407 bytes, not again")
+            << "short.hex" << full.left(407) << wrongFile << BoxAnswer::No << false;
+        QTest::newRow("407 bytes, again, then cancelled")
+            << "short.hex" << full.left(407) << wrongFile << BoxAnswer::Yes << true;
+        QTest::newRow("damaged checksum, not taken")
+            << "damaged.hex" << wrongSum << damaged << BoxAnswer::No << false;
+        QTest::newRow("damaged fixture, not taken")
+            << "damaged.hex" << fixture("full-plan-damaged.hex") << damaged << BoxAnswer::No << false;
+        QTest::newRow("DiSEqC without a list entry")
+            << "diseqc.hex" << withChecksum(full, {{69, 5}})
+            << "380: Error in Main Form\r\nLNB1: DiSEqC command 5" << BoxAnswer::Ok << false;
+        QTest::newRow("file gone") << "gone.hex" << QByteArray() << "53: Error in Main Form\r\nFile not found"
+                                   << BoxAnswer::Ok << false;
+    }
+    void failedLoadLeavesThePlan()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, box);
+        QFETCH(BoxAnswer, answer);
+        QFETCH(bool, again);
+        // A plan to keep: the full plan, its inputs on four different DiSEqC commands.
+        Program run;
+        Session& s = run.s();
+        run.load(testDataPath("full-plan.hex"));
+        run.app.prompter.clear();
+        const QStringList before = planState(s);
+        const qsizetype dialogs = run.app.chooser.requests().size();
+
+        run.app.prompter.expect(chosen == "-" ? BoxAnswer::Cancel : BoxAnswer::Ok,
+                                "Channel list is not empty! Overwrite it?");
+        if (chosen.isEmpty())
+            run.app.chooser.expect(std::nullopt);
+        else if (chosen != "-")
+            run.app.chooser.expect(run.path(chosen));
+        if (!bytes.isEmpty())
+            QVERIFY(writeAll(run.path(chosen), bytes));
+        if (!box.isEmpty())
+            run.app.prompter.expect(answer, box);
+        if (again)
+            run.app.chooser.expect(std::nullopt);
+        QVERIFY(!datafile::LoadHexFile(s));
+
+        QCOMPARE(run.app.prompter.pending(), 0);
+        QCOMPARE(run.app.chooser.requests().size() - dialogs, chosen == "-" ? 0 : again ? 2 : 1);
+        QCOMPARE(planState(s), before);
+        QCOMPARE(s.dialogCancelled, chosen.isEmpty() || again);
+    }
+
+    // The store fails while the file is being taken, after its raster name was not recognised: the
+    // working mode, raster, inputs and channels go back to what they were before the question; the
+    // store, which cannot take its bytes back either, says so.
+    void storeFailingHalfWayPutsThePlanBack()
+    {
+        Program run(true);
+        Session& s = run.s();
+        run.load(testDataPath("onecable-user1-8.hex")); // raster ZZ-Low, working mode 1
+        run.setInput(1, run.satellite("Hotbird 13.0E"), 1, 3);
+        run.app.prompter.clear();
+        QStringList before = planState(s);
+        const QStringList outputList = s.form.cbxUCh.items;
+
+        QByteArray name = QByteArray("Nowhere") + QByteArray(23, ' ');
+        QList<QPair<int, int>> bytes;
+        for (int k = 0; k < 30; ++k)
+            bytes << QPair<int, int>{32 + k, uchar(name[k])};
+        const QString file = patched(run, "full-plan.hex", bytes);
+        run.app.prompter.onShow = [&s](const MessageBoxRequest& box) {
+            if (box.text.startsWith("Raster nicht erkannt!"))
+                QVERIFY(breakStore(s));
+        };
+        run.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty!");
+        run.app.chooser.expect(file);
+        run.app.prompter.expect(BoxAnswer::Ok, "Raster nicht erkannt!");
+        run.app.prompter.expect(BoxAnswer::Ok, "Systemerror:");
+        run.app.prompter.expect(BoxAnswer::Ok, "Loading settings canceled.");
+        QVERIFY(!datafile::LoadHexFile(s));
+        QCOMPARE(run.app.prompter.pending(), 0);
+        QCOMPARE(run.app.prompter.last().title, QStringLiteral("KSW410  - [Error]"));
+
+        QStringList after = planState(s);
+        before.removeAt(13); // the store's bytes: it is a folder now
+        after.removeAt(13);
+        QCOMPARE(after, before);
+        QCOMPARE(s.form.cbxUCh.items, outputList);
     }
 
     void missingFileIsReported()

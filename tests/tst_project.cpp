@@ -1,6 +1,11 @@
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "datafile/DataFileCodec.h"
+#include "datafile/DataFileCommands.h"
+#include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
+#include "plan/PlanCheck.h"
+#include "plan/PlanSnapshot.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
 #include "project/IniFile.h"
@@ -9,6 +14,7 @@
 #include "raster/RasterSelection.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/PlanState.h"
 #include "support/StartedProgram.h"
 
 #include <QDir>
@@ -88,47 +94,29 @@ struct Run : StartedProgram {
     QString errorTitle() { return reports::windowCaption(s()) + " - [Error]"; }
 };
 
-// Everything a load may change, as text, so that a refused load can be compared as a whole.
-QString planState(Session& s, bool withChannels = true)
+// A plan to keep: the plant loaded, the input it leaves free (LNB4) on SAT-B/OPT-B, and the file
+// information of a device data file.
+void loadPlantWithSpareInput(Run& run)
 {
-    QStringList out;
-    for (int i = 0; i < device::InputCount; ++i) {
-        const LnbInput& in = s.lnbInputs[i];
-        out << QString("input %1: lists %2 %3 %4, record %5 %6 %7")
-                   .arg(i)
-                   .arg(s.form.cbxSat[i].index)
-                   .arg(s.form.cbxSatBd[i].index)
-                   .arg(s.form.cbxDiseqc[i].index)
-                   .arg(in.satelliteIndex)
-                   .arg(in.bandIndex)
-                   .arg(in.diseqcIndex);
-    }
-    for (int n = 1; n <= 9 && withChannels; ++n) {
-        const OutputChannel& c = s.channel(n);
-        out << QString("channel %1: %2 %3 %4 %5 %6 %7 %8")
-                   .arg(n)
-                   .arg(c.lnb)
-                   .arg(c.ifFrequency)
-                   .arg(c.satFrequency)
-                   .arg(c.satelliteIndex)
-                   .arg(c.bandIndex)
-                   .arg(c.diseqcIndex)
-                   .arg(c.kind);
-    }
-    out << "store " + readAll(store::storePath(s)).toHex();
-    out << QString("raster %1 %2, mode %3 %4")
-               .arg(s.CurrentRasterIndex)
-               .arg(raster::CurrentRasterName(s))
-               .arg(s.WorkingMode)
-               .arg(s.form.cbxCfg.index);
-    if (withChannels)
-        out << "list " + s.form.Rtb.text;
-    return out.join('\n');
+    QVERIFY(run.load(plant(), 1));
+    standard::selectDiseqc(run.s(), 3, 4);
+    run.s().FileInformation = "KSW410 -02 CHL0241REV1.1.6";
+    channellist::RebuildChannelList(run.s());
+    run.app.prompter.clear();
 }
 
 QString loaded()
 {
     return QStringLiteral("Settings loaded successfull.");
+}
+
+// The plan check's findings as File > Check Plan shows them.
+QStringList findingLines(Session& s)
+{
+    QStringList lines;
+    for (const plancheck::Finding& f : plancheck::CheckPlan(s))
+        lines << plancheck::findingLine(s, f);
+    return lines;
 }
 
 } // namespace
@@ -506,7 +494,7 @@ private slots:
         }
         Run run;
         Session& s = run.s();
-        const QString before = planState(s);
+        const QStringList before = planState(s);
         QCOMPARE(run.load(file, boxes.size() - (file.contains("Revision=5") ? 1 : 0)), loads);
         QCOMPARE(run.shownTexts(), boxes);
         if (loads) {
@@ -567,10 +555,12 @@ private slots:
             {"OUT_AGC1", "21", "outputAgc", {0, 31}, {-1, 32}},
             {"OUT_PGA1", "1", "amplifierStep", {0, 5}, {-1, 6, 7}},
             {"TP_EN1", "1", "enabled", {0, 1}, {-1, 2, 7}},
+            {"DISEQC_TP1", "0", "diseqc", {0, 4}, {-1, 5}}, // it becomes the input's
         };
         for (const auto& k : keys) {
             const QByteArray from = QByteArray(k.key) + "=" + k.value + "\r\n";
-            const QString section = QByteArray(k.key).startsWith("FREQ") ? "DATA" : "EXPERT";
+            const bool data = QByteArray(k.key).startsWith("FREQ") || QByteArray(k.key).startsWith("DISEQC");
+            const QString section = data ? "DATA" : "EXPERT";
             for (const int v : k.taken)
                 QTest::addRow("%s=%d", k.key, v)
                     << from << QByteArray(k.key) + "=" + QByteArray::number(v) + "\r\n"
@@ -586,6 +576,8 @@ private slots:
             }
         }
         QTest::newRow("LNB_1=4") << QByteArray("LNB_1=2\r\n") << QByteArray("LNB_1=4\r\n") << QString();
+        QTest::newRow("DISEQC_TP4=9 without an input")
+            << QByteArray("DISEQC_TP4=0\r\n") << QByteArray("DISEQC_TP4=9\r\n") << QString();
         QTest::newRow("LNB_1=-1") << QByteArray("LNB_1=2\r\n") << QByteArray("LNB_1=-1\r\n")
                                   << "380 : Error in  Main Form\r\nInvalid property value ([DATA] "
                                      "LNB_1)\r\nLoading settings canceled.";
@@ -600,7 +592,7 @@ private slots:
         file.replace(from, to);
         Run run;
         Session& s = run.s();
-        const QString before = planState(s);
+        const QStringList before = planState(s);
         QCOMPARE(run.load(file, 1), refusal.isEmpty());
         if (refusal.isEmpty()) {
             QCOMPARE(run.shownTexts(), QStringList{loaded()});
@@ -624,34 +616,270 @@ private slots:
         QVERIFY(kept.shownTexts().last().contains("([EXPERT] OUT_PGA1)"));
     }
 
-    void refusedLoadKeepsThePlanAsAfterTheQuestion()
+    // A load that does not end in a loaded file leaves the plan as it was: cancelled at the
+    // question or in the dialog, or refused for what the chosen file holds. The plan is cleared
+    // only once a file has been read and checked.
+    void failedLoadLeavesThePlan_data()
+    {
+        QTest::addColumn<QString>("chosen"); // "-": Cancel at the question; empty: dialog cancelled
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("report"); // the start of the error report; empty: none
+
+        const QString wrongFormat = "2022: Error in Main Form\r\nWrong Config-File-Format.";
+        QByteArray tooOld = plant();
+        tooOld.replace("MajorVersion=1", "MajorVersion=0");
+        QByteArray outOfRange = plant();
+        outOfRange.replace("DISEQC_TP2=2", "DISEQC_TP2=5");
+        QTest::newRow("Cancel at the question") << "-" << QByteArray() << QString();
+        QTest::newRow("dialog cancelled") << "" << QByteArray() << QString();
+        QTest::newRow("truncated project")
+            << "half.cfg" << plant().left(plant().size() / 2) << "13 : Error in  Main Form\r\nType mismatch";
+        QTest::newRow("not a project (PDF)")
+            << "manual.pdf" << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n") << wrongFormat;
+        QTest::newRow("device data file")
+            << "plan.hex" << readAll(testDataPath("full-plan.hex")) << wrongFormat;
+        QTest::newRow("device data file of 407 bytes")
+            << "short.hex" << readAll(testDataPath("full-plan.hex")).left(407) << wrongFormat;
+        QTest::newRow("damaged device data file")
+            << "damaged.hex" << readAll(testDataPath("full-plan-damaged.hex")) << wrongFormat;
+        QTest::newRow("too old") << "old.cfg" << tooOld << "2021: Error in Main Form";
+        QTest::newRow("DiSEqC command beyond the list")
+            << "range.cfg" << outOfRange
+            << "2024: Error in Main Form\r\nChannel 3: value 5 of diseqc does not fit into the data file "
+               "([DATA] DISEQC_TP2).";
+        QTest::newRow("file gone") << "gone.cfg" << QByteArray() << wrongFormat;
+    }
+    void failedLoadLeavesThePlan()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, report);
+        Run run;
+        Session& s = run.s();
+        loadPlantWithSpareInput(run);
+        s.lastFileName = "Plant.cfg";
+        const QStringList before = planState(s);
+        const qsizetype dialogs = run.app.chooser.requests().size();
+
+        run.app.prompter.expect(chosen == "-" ? BoxAnswer::Cancel : BoxAnswer::Ok,
+                                "Channel list is not empty! Overwrite it?");
+        if (chosen.isEmpty())
+            run.app.chooser.expect(std::nullopt);
+        else if (chosen != "-")
+            run.app.chooser.expect(run.path(chosen));
+        if (!bytes.isEmpty())
+            QVERIFY(writeAll(run.path(chosen), bytes));
+        if (!report.isEmpty())
+            run.app.prompter.expect(BoxAnswer::Ok, report);
+        QVERIFY(!project::LoadProject(s));
+
+        QCOMPARE(run.app.prompter.pending(), 0);
+        QCOMPARE(run.app.chooser.requests().size() - dialogs, chosen == "-" ? 0 : 1);
+        QCOMPARE(run.app.prompter.shown().size(), report.isEmpty() ? 1 : 2);
+        QCOMPARE(planState(s), before);
+        QCOMPARE(s.dialogCancelled, chosen.isEmpty());
+        if (!report.isEmpty()) {
+            QVERIFY2(run.app.prompter.last().text.endsWith(report.startsWith("13 ")
+                                                               ? "\r\nLoading settings canceled."
+                                                               : "\r\nReading aborted."),
+                     qPrintable(run.app.prompter.last().text));
+            QVERIFY(s.lastFileName.isEmpty());
+        }
+    }
+
+    // The store fails while the file is being taken, after the raster name was not found: the
+    // plan goes back to what it was before the question; the store, which cannot take its bytes
+    // back either, says so.
+    void storeFailingHalfWayPutsThePlanBack()
+    {
+        Run run({{"Low", rasterFile(kLowBand)}});
+        Session& s = run.s();
+        QByteArray start = plant();
+        start.replace("RasterName=ZRL640", "RasterName=Low");
+        start.replace("Operation Mode=0", "Operation Mode=1");
+        QVERIFY(run.load(start, 1));
+        run.app.prompter.clear();
+        QCOMPARE(raster::CurrentRasterName(s), QString("Low"));
+        QStringList before = planState(s);
+        const QStringList listBefore = s.form.cbxUCh.items;
+
+        QByteArray file = plant();
+        file.replace("RasterName=ZRL640", "RasterName=Gone");
+        QVERIFY(writeAll(run.path("gone.cfg"), file));
+        run.app.prompter.onShow = [&s](const MessageBoxRequest& box) {
+            if (box.text.startsWith("Frequency step not found")) {
+                QFile::remove(store::storePath(s));
+                QDir().mkdir(store::storePath(s));
+            }
+        };
+        run.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty!");
+        run.app.chooser.expect(run.path("gone.cfg"));
+        run.app.prompter.expect(BoxAnswer::Ok, "Frequency step not found.");
+        run.app.prompter.expect(BoxAnswer::Ok, "Systemerror:");
+        run.app.prompter.expect(BoxAnswer::Ok, "Loading settings canceled.");
+        QVERIFY(!project::LoadProject(s));
+        QCOMPARE(run.app.prompter.pending(), 0);
+        QCOMPARE(run.app.prompter.last().title, run.errorTitle());
+
+        QStringList after = planState(s);
+        before.removeAt(13); // the store's bytes: it is a folder now
+        after.removeAt(13);
+        QCOMPARE(after, before);
+        QCOMPARE(s.form.cbxUCh.items, listBefore);
+    }
+
+    // What a failed load puts back is every part of the plan as it was taken, the store's bytes
+    // too, however much of another file was taken in between.
+    void snapshotPutsThePlanBack()
+    {
+        Run run({{"Low", rasterFile(kLowBand)}});
+        Session& s = run.s();
+        loadPlantWithSpareInput(run);
+        const QStringList before = planState(s);
+        const MainFormControls form = s.form;
+        const PlanSnapshot snapshot(s);
+
+        QByteArray other = plant();
+        other.replace("RasterName=ZRL640", "RasterName=Low");
+        other.replace("Operation Mode=0", "Operation Mode=1");
+        other.replace("Name_SAT_3=unused", "Name_SAT_3=TestSat");
+        other.replace("Band_SAT_1=2", "Band_SAT_1=1");
+        other.replace("LNB_4=0", "LNB_4=4");
+        other.replace("FREQ_TP4=0", "FREQ_TP4=1200");
+        other.replace("IN_AGC0=10", "IN_AGC0=17");
+        run.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty!");
+        QVERIFY(run.load(other, 1));
+        QVERIFY(planState(s) != before);
+
+        snapshot.restore(s);
+        QCOMPARE(planState(s), before);
+        QCOMPARE(s.form.mRZrl.size(), form.mRZrl.size());
+        QCOMPARE(s.form.cbxUCh.items, form.cbxUCh.items);
+        QCOMPARE(s.form.cbxInFreq.items, form.cbxInFreq.items);
+        QCOMPARE(s.form.txtExpOvw.text, form.txtExpOvw.text);
+    }
+
+    // --- the inputs' DiSEqC commands ------------------------------------------------------------
+
+    // Save Project, then Load Project on a fresh start and Save Hex-File: every input that carries
+    // a channel has its DiSEqC command again, in the lists and in the device data file.
+    void inputsKeepTheirDiseqcThroughAProject_data()
+    {
+        QTest::addColumn<QList<int>>("diseqc");
+        QTest::newRow("1 2 3 4") << QList<int>{1, 2, 3, 4};
+        QTest::newRow("0 4 2 1") << QList<int>{0, 4, 2, 1};
+        QTest::newRow("all SAT-B/OPT-B") << QList<int>{4, 4, 4, 4};
+    }
+    void inputsKeepTheirDiseqcThroughAProject()
+    {
+        QFETCH(QList<int>, diseqc);
+        QByteArray project;
+        {
+            Run a;
+            Session& s = a.s();
+            for (int i = 0; i < 4; ++i) {
+                standard::selectSatellite(s, i, 1); // user-defined: the list looks nothing up
+                standard::selectBand(s, i, i);
+                standard::selectDiseqc(s, i, diseqc[i]);
+            }
+            // Two channels on each input, as Add assigns them: with the input's command.
+            for (int n = 1; n <= 8; ++n) {
+                const int i = (n - 1) / 2;
+                const int ifFrequency = 1000 + 100 * n;
+                s.channel(n) = OutputChannel{uint8_t(i + 1),
+                                             int16_t(ifFrequency),
+                                             int16_t(ifFrequency + (i < 2 ? 9750 : 10600)),
+                                             int16_t(s.form.cbxSat[i].index),
+                                             int16_t(i),
+                                             int16_t(diseqc[i]),
+                                             7};
+                QVERIFY(!standard::StoreChannel(s, n - 1));
+            }
+            a.app.chooser.expect(a.path("plan.cfg"));
+            a.app.prompter.expect(BoxAnswer::Ok, "Settings saved");
+            QVERIFY(project::SaveProject(s));
+            project = readAll(a.path("plan.cfg"));
+        }
+        Run b;
+        Session& s = b.s();
+        QVERIFY(b.load(project, 1));
+        b.app.chooser.expect(b.path("plan.hex"));
+        b.app.prompter.expect(BoxAnswer::Ok, "Data saved successfull.");
+        QVERIFY(datafile::SaveHexFile(s));
+        const datafile::DataFileContent written =
+            datafile::decode(readAll(b.path("plan.hex")), static_cast<int>(s.DeviceName.size()));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(s.form.cbxDiseqc[i].index, diseqc[i]);
+            QCOMPARE(s.lnbInputs[i].diseqcIndex, diseqc[i]);
+            QCOMPARE(written.inputs[i].diseqc, diseqc[i]);
+        }
+        // The channels are all there, each with its own command.
+        for (int n = 1; n <= 8; ++n) {
+            QCOMPARE(s.channel(n).diseqcIndex, diseqc[(n - 1) / 2]);
+            QCOMPARE(s.channel(n).ifFrequency, 1000 + 100 * n);
+        }
+        QVERIFY(findingLines(s).filter("DiSEqC").isEmpty());
+    }
+
+    // The channels of one input disagree: the input takes the first channel's command, every
+    // channel keeps its own, and the plan check warns about the other one.
+    void disagreeingChannelsTakeTheFirstOnesCommand_data()
+    {
+        QTest::addColumn<int>("first");  // DISEQC_TP0: channel 1, the first on LNB1
+        QTest::addColumn<int>("second"); // DISEQC_TP3: channel 4, the second on LNB1
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("the second differs")
+            << 1 << 3
+            << "Ch4 warning: Its transponder was taken with the DiSEqC command SAT-A/OPT-B, but LNB1 is "
+               "set to SAT-A/OPT-A."
+            << QString::fromUtf8("Ch4 Warnung: Der Transponder wurde mit dem DiSEqC-Befehl SAT-A/OPT-B "
+                                 "gewählt, aber LNB1 ist auf SAT-A/OPT-A eingestellt.");
+        QTest::newRow("the first differs")
+            << 4 << 1
+            << "Ch4 warning: Its transponder was taken with the DiSEqC command SAT-A/OPT-A, but LNB1 is "
+               "set to SAT-B/OPT-B."
+            << QString::fromUtf8("Ch4 Warnung: Der Transponder wurde mit dem DiSEqC-Befehl SAT-A/OPT-A "
+                                 "gewählt, aber LNB1 ist auf SAT-B/OPT-B eingestellt.");
+    }
+    void disagreeingChannelsTakeTheFirstOnesCommand()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, warning);
+        QFETCH(QString, german);
+        QByteArray file = plant();
+        file.replace("DISEQC_TP0=1", "DISEQC_TP0=" + QByteArray::number(first));
+        file.replace("DISEQC_TP3=1", "DISEQC_TP3=" + QByteArray::number(second));
+        Run run;
+        Session& s = run.s();
+        QVERIFY(run.load(file, 1));
+        QCOMPARE(s.form.cbxDiseqc[0].index, first);
+        QCOMPARE(s.lnbInputs[0].diseqcIndex, first);
+        QCOMPARE(s.channel(1), (OutputChannel{1, 1178, 11778, 2, 0, int16_t(first), 0}));
+        QCOMPARE(s.channel(4), (OutputChannel{1, 993, 10743, 2, 0, int16_t(second), 0}));
+        QCOMPARE(store::ReadRecord(s, 1).diseqcIndex, first);
+        QCOMPARE(store::ReadRecord(s, 4).diseqcIndex, second);
+
+        QCOMPARE(findingLines(s).filter("DiSEqC"), QStringList{warning});
+        s.language = 0;
+        QCOMPARE(findingLines(s).filter("DiSEqC"), QStringList{german});
+    }
+
+    // An input that no channel uses keeps the command it shows; the others take their channels'.
+    void inputWithoutChannelsKeepsItsCommand()
     {
         Run run;
         Session& s = run.s();
-        standard::selectSatellite(s, 1, 2);
-        s.channel(4) = OutputChannel{2, 993, 10743, 2, 0, 0, 7};
-        ChannelRecord r = store::ReadRecord(s, 4);
-        r.inputAgc = 9;
-        QVERIFY(!store::WriteRecord(s, 4, r));
-
-        // Cancel: nothing happens, not even the dialog.
-        run.app.prompter.expect(BoxAnswer::Cancel, "Channel list is not empty! Overwrite it?");
-        project::LoadProject(s);
-        QVERIFY(!s.channel(4).isEmpty());
-        QCOMPARE(run.app.chooser.requests().size(), 0);
-
-        // OK clears the channels; the refused file changes nothing more.
-        const QString before = planState(s, false);
-        QByteArray file = plant();
-        file.replace("OUT_PGA5=5\r\n", "");
-        run.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty!");
-        run.load(file, 1);
-        QCOMPARE(run.app.prompter.last().text, QString("13 : Error in  Main Form\r\nType mismatch ([EXPERT] "
-                                                       "OUT_PGA5)\r\nLoading settings canceled."));
-        QCOMPARE(planState(s, false), before);
-        QVERIFY(store::IsChannelPlanEmpty(s));
-        QCOMPARE(store::ReadRecord(s, 4).inputAgc, 9);
-        QCOMPARE(s.form.cbxSat[1].index, 2);
+        for (int i = 0; i < 4; ++i)
+            standard::selectDiseqc(s, i, 3);
+        QVERIFY(run.load(plant(), 1));
+        const int expected[] = {1, 0, 2, 3}; // LNB4 carries no channel of the plant
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(s.form.cbxDiseqc[i].index, expected[i]);
+            QCOMPARE(s.lnbInputs[i].diseqcIndex, expected[i]);
+        }
+        QVERIFY(findingLines(s).filter("DiSEqC").isEmpty());
     }
 
     void satelliteNoLongerListedBecomesUserDefined_data()

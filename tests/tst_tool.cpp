@@ -402,6 +402,40 @@ private slots:
         QVERIFY(!QFile::exists(m_dir.filePath("zeros.cfg")));
     }
 
+    // A device data file made a project and built again: every input keeps its DiSEqC command
+    // (the project holds it with the input's channels; each input of these files carries some).
+    void projectThenBuildKeepsTheInputsDiseqc_data()
+    {
+        QTest::addColumn<QList<int>>("diseqc"); // LNB1 to LNB4; empty: as the fixture has them
+        QTest::newRow("full plan: 1 2 0 4") << QList<int>{};
+        QTest::newRow("3 4 1 2") << QList<int>{3, 4, 1, 2};
+    }
+    void projectThenBuildKeepsTheInputsDiseqc()
+    {
+        QFETCH(QList<int>, diseqc);
+        TestApp app;
+        QByteArray bytes = contentOf(fixture("full-plan.hex"));
+        for (int i = 0; i < diseqc.size(); ++i)
+            bytes[69 + 6 * i] = char(diseqc[i]);
+        bytes[405] = char(datafile::checksumOf(bytes));
+        const QString device = m_dir.filePath("diseqc.hex");
+        const QString project = m_dir.filePath("diseqc.cfg");
+        const QString built = m_dir.filePath("diseqc-built.hex");
+        QVERIFY(writeFile(device, bytes));
+
+        Result r = runProgram({"project", device, "-o", project, "--app", app.appDir()});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        r = runProgram({"build", project, "-o", built, "--app", app.appDir(), "--list-number", "241"});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+
+        const datafile::DataFileContent before = datafile::decode(bytes, 7);
+        const datafile::DataFileContent after = datafile::decode(contentOf(built), 7);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(after.inputs[i].diseqc, before.inputs[i].diseqc);
+        r = run({"diff", device, built});
+        QVERIFY2(r.outLines().filter("diseqc").isEmpty(), qPrintable(r.out));
+    }
+
     void outputThatIsTheInputIsRefused()
     {
         TestApp app;

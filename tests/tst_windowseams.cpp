@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "plan/ChannelList.h"
 #include "plan/ui/StandardView.h"
 #include "platform/Clipboard.h"
 #include "platform/Help.h"
@@ -127,8 +128,10 @@ private slots:
         QCOMPARE(satelliteAtBox, p.s().form.cbxSat[0].text());
     }
 
-    // After "Overwrite it?" is answered Yes, the file dialog shows over the emptied list.
-    void fileDialogShowsOverTheClearedList()
+    // The file dialog shows over the list as its mirror stands then. After "Overwrite it?" the
+    // plan is still there (it is cleared only once a file has been read); what changed behind the
+    // question, here the file information, shows by the time the dialog does.
+    void fileDialogShowsOverTheCurrentList()
     {
         ProgramInWindow p;
         const QString path = p.workPath("plant.cfg");
@@ -140,12 +143,21 @@ private slots:
 
         p.app.prompter.expect(BoxAnswer::Ok, "Channel list is not empty!");
         p.app.chooser.expect(std::nullopt);
+        QString shownAtQuestion;
+        p.app.prompter.onShow = [&](const MessageBoxRequest&) {
+            shownAtQuestion = p.listShown();
+            p.s().FileInformation = QStringLiteral("KSW410 -02 CHL0241REV1.1.6");
+            channellist::RebuildChannelList(p.s());
+        };
         QString shownAtDialog;
         p.app.chooser.onChoose = [&](const FileDialogRequest&) { shownAtDialog = p.listShown(); };
         p.window->react([&] { p.form.mOpen_Click(); });
         QCOMPARE(p.app.chooser.requests().size(), 2);
+        QCOMPARE(shownAtQuestion, loaded);
         QVERIFY(shownAtDialog != loaded);
         QCOMPARE(shownAtDialog, p.listMirror());
+        QVERIFY(shownAtDialog.contains("CHL0241"));
+        QVERIFY(shownAtDialog.contains("Ch1 (10760MHz): LNB1"));
     }
 
     // Without a window manager no activation comes: the set-up runs once the window shows.

@@ -100,6 +100,7 @@ constexpr CatalogueEntry Catalogue[] = {
     {3065, u"%1 Transponder importiert, %2 übersprungen", u"%1 transponders imported, %2 skipped"},
     {3066, u"Die Datei ist beschädigt: ihre Prüfsumme stimmt nicht.\r\nTrotzdem laden?", u"The file is damaged: its checksum does not match.\r\nLoad it anyway?"},
     {3070, u"Diese Kanäle haben im neuen Frequenzraster keinen Platz und werden aus der Kanalliste entfernt:\r\n%1", u"These channels have no place in the new frequency step and are removed from the channel list:\r\n%1"},
+    {3071, u"Der Transponder wurde mit dem DiSEqC-Befehl %1 gewählt, aber LNB%2 ist auf %3 eingestellt.", u"Its transponder was taken with the DiSEqC command %1, but LNB%2 is set to %3."},
     {3100, u"Speichern Transponderliste", u"Save Channel List"},
     {3101, u"Öffnen Projekt-Datei", u"Open Config File"},
     {3102, u"Speichern Projekt-Datei", u"Save Config File"},

@@ -8,6 +8,7 @@
 #include "core/Session.h"
 #include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
+#include "plan/PlanSnapshot.h"
 #include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
@@ -270,14 +271,16 @@ bool isOlderRevision(const Version& file, const Version& program)
 
 bool LoadHexFile(Session& s)
 {
+    // The plan is cleared only once a file has been read and found sound: a cancelled dialog or a
+    // file that is refused leaves it as it is.
+    bool clearFirst = false;
     if (!store::IsChannelPlanEmpty(s)) {
         const BoxAnswer answer =
             reports::AskQuestion(s, GetMessageText(s, 3015), reports::applicationTitle(),
                                  BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
         if (answer != BoxAnswer::Ok)
             return false;
-        store::ClearChannels(s);
-        channellist::RebuildChannelList(s);
+        clearFirst = true;
     }
     s.dialogCancelled = false;
 
@@ -328,7 +331,8 @@ bool LoadHexFile(Session& s)
                 reportReaderError(s, refused);
                 return false;
             }
-            const QString informationBefore = s.FileInformation;
+            // A store that fails half-way through puts everything back as it was.
+            const PlanSnapshot before(s);
             s.FileInformation = content.identification;
             bool recommendedLevels = false;
             if (isOlderRevision(content.version)) {
@@ -336,10 +340,12 @@ bool LoadHexFile(Session& s)
                                                          reports::applicationTitle(), BoxIcon::Information,
                                                          BoxButtons::YesNo, BoxAnswer::Yes) == BoxAnswer::Yes;
             }
-            // The plan stays as far as the store took it; the list shows what it holds now.
-            if (const AppError failed = applyDataFile(s, content, recommendedLevels)) {
-                s.FileInformation = informationBefore;
+            if (clearFirst) {
+                store::ClearChannels(s);
                 channellist::RebuildChannelList(s);
+            }
+            if (const AppError failed = applyDataFile(s, content, recommendedLevels)) {
+                before.restore(s);
                 reportReaderError(s, failed);
                 return false;
             }

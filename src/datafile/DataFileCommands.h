@@ -45,9 +45,11 @@ AppError refusalOf(const DataFileContent& content);
 [[nodiscard]] AppError applyDataFile(Session& session, const DataFileContent& content,
                                      bool recommendedLevels);
 
-// Load Hex-File (mOpen): question 3015, dialog, 408-byte test, checksum question (No ends the
-// command with the plan as it is), version check, reading, message 3016.
-// True when a file was read into the plan.
+// Load Hex-File (mOpen): question 3015, dialog, 408-byte test, checksum question, version check,
+// reading, message 3016. The plan is cleared only once the chosen file has been read and found
+// sound, and a store that fails while the file is taken puts everything back: a cancelled dialog,
+// a refused file or a failed load leaves inputs, raster, working mode, output channels and store
+// as they were. True when a file was read into the plan.
 bool LoadHexFile(Session& session);
 
 // Selects the raster whose menu caption equals `name` without its trailing blanks; otherwise

@@ -161,6 +161,32 @@ AppError WriteRecord(Session& session, int n, const ChannelRecord& record)
     return AppError{};
 }
 
+AppError ReadStoreBytes(const Session& session, QByteArray* bytes)
+{
+    QFile f(storePath(session));
+    if (!f.open(QIODevice::ReadOnly))
+        return AppError{fs::errorNumber(f.error(), f.exists()), reports::applicationTitle(), f.errorString()};
+    *bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()};
+    return AppError{};
+}
+
+AppError WriteStoreBytes(Session& session, const QByteArray& bytes)
+{
+    // In place, as WriteRecord writes: the file takes back bytes it held, so a full disk does not
+    // stand in the way.
+    QFile f(storePath(session));
+    if (!f.open(QIODevice::ReadWrite))
+        return AppError{fs::errorNumber(f.error(), f.exists()), reports::applicationTitle(), f.errorString()};
+    errno = 0;
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        return fs::failureOf(f, true, reports::applicationTitle());
+    if (f.size() != bytes.size() && !f.resize(bytes.size()))
+        return AppError{ErrNo::DeviceIo, reports::applicationTitle(), f.errorString()};
+    return AppError{};
+}
+
 AppError CompleteLevels(Session& session)
 {
     for (int n = 1; n <= RecordCount; ++n) {

@@ -34,6 +34,13 @@ ChannelRecord ReadRecord(Session& session, int n, AppError* error = nullptr);
 // Writes record n (1..9). Any other n: message 3052 and nothing is written.
 [[nodiscard]] AppError WriteRecord(Session& session, int n, const ChannelRecord& record);
 
+// The store file's bytes as they are, to be put back later by WriteStoreBytes. Returns the error
+// when the file cannot be read.
+[[nodiscard]] AppError ReadStoreBytes(const Session& session, QByteArray* bytes);
+// Puts bytes read by ReadStoreBytes back: written over the file from its start in place, then the
+// file cut to their length. Returns the error when the file cannot take them.
+[[nodiscard]] AppError WriteStoreBytes(Session& session, const QByteArray& bytes);
+
 // Replaces levels of 0 by the recommended ones of HW.cfg. Stops at the first record that cannot be
 // read or written and returns its error.
 [[nodiscard]] AppError CompleteLevels(Session& session);

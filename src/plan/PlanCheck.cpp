@@ -33,6 +33,7 @@ constexpr int NoFindings = 4611;
 constexpr int BoxTitle = 4612;
 constexpr int OutputAgcLevel = 4613;
 constexpr int AmplifierStepLevel = 4614;
+constexpr int InputDiseqcChanged = 3071;
 
 class Checker
 {
@@ -51,6 +52,7 @@ public:
                 continue;
             checkInput(c);
             checkBand(c);
+            checkDiseqc(c);
             checkWindow(c);
             checkLevels(c, record);
         }
@@ -106,6 +108,23 @@ private:
         if (out.satelliteIndex != satellites::Unused && (out.satFrequency > device::LowBandTop) != high)
             add(c, Severity::Error,
                 text(NotOfItsBand).arg(out.satFrequency).arg(device::BandName(out.bandIndex)));
+    }
+
+    // The converter sends an input's one DiSEqC command for all its channels; a channel kept with
+    // another one (its input changed after it was taken, or a project whose channels of one input
+    // disagree, which loads with the first one's) is not received as it was chosen.
+    void checkDiseqc(const FrequencyPlan::Channel& c)
+    {
+        if (c.lnb < 1 || c.lnb > device::InputCount || m_s.form.cbxSat[c.lnb - 1].index == satellites::Unused)
+            return;
+        const OutputChannel& out = m_s.outputChannels.at(c.channelNumber);
+        const int inputDiseqc = m_s.form.cbxDiseqc[c.lnb - 1].index;
+        if (inputDiseqc >= 0 && inputDiseqc != out.diseqcIndex)
+            add(c, Severity::Warning,
+                text(InputDiseqcChanged)
+                    .arg(device::diseqcName(out.diseqcIndex))
+                    .arg(c.lnb)
+                    .arg(device::diseqcName(inputDiseqc)));
     }
 
     void checkWindow(const FrequencyPlan::Channel& c)

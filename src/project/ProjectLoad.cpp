@@ -11,6 +11,7 @@
 #include "datafile/DataFileRanges.h"
 #include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
+#include "plan/PlanSnapshot.h"
 #include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace project
@@ -228,6 +230,9 @@ void checkRanges(ValueReader& in, const LoadedProject& p)
     for (int c = 0; c < device::ChannelCount && !in.error(); ++c) {
         const LoadedLevels& l = p.levels[c];
         std::vector<Value> values{{Field::InputIf, SectionData, "FREQ_TP", p.channels[c].ifFrequency}};
+        // The DiSEqC command of a channel on an input becomes the input's.
+        if (p.channels[c].lnb != 0)
+            values.push_back({Field::Diseqc, SectionData, "DISEQC_TP", p.channels[c].diseqcIndex});
         if (!p.recommendedLevels) {
             values.push_back({Field::InputAgc, SectionExpert, "IN_AGC", l.inputAgc});
             values.push_back({Field::OutputAgc, SectionExpert, "OUT_AGC", l.outputAgc});
@@ -281,6 +286,17 @@ void applyDevice(Session& s, const LoadedProject& p, const DeviceSelection& sele
     }
 }
 
+// The DiSEqC command input i was saved with: the file keeps it with every channel on the input,
+// and the first of them decides when they differ. Nothing when no channel uses the input.
+std::optional<int> savedDiseqc(const LoadedProject& p, int i)
+{
+    for (const LoadedChannel& c : p.channels) {
+        if (c.lnb == i + 1)
+            return c.diseqcIndex;
+    }
+    return std::nullopt;
+}
+
 void applyInputs(Session& s, const LoadedProject& p)
 {
     for (int i = 0; i < device::InputCount; ++i) {
@@ -291,6 +307,10 @@ void applyInputs(Session& s, const LoadedProject& p)
         if (index >= 0 && index < s.form.cbxSat[i].count())
             standard::selectSatellite(s, i, index);
         standard::selectBand(s, i, p.band[i]);
+        // Selected before the channels are taken, so that its reaction finds none to ask about;
+        // the channels then keep each its own saved command, whatever the input shows.
+        if (const std::optional<int> diseqc = savedDiseqc(p, i))
+            standard::selectDiseqc(s, i, *diseqc);
     }
 }
 
@@ -378,11 +398,18 @@ AppError applyLevels(Session& s, const LoadedProject& p)
     return AppError{};
 }
 
-AppError applyProject(Session& s, const LoadedProject& p, const DeviceSelection& selectDevice)
+// With `clearFirst` the output channels are cleared before the file's are taken.
+AppError applyProject(Session& s, const LoadedProject& p, const DeviceSelection& selectDevice,
+                      bool clearFirst)
 {
     applyDevice(s, p, selectDevice);
+    // The load stops at the first store failure and puts the plan back as it was before it.
+    const PlanSnapshot before(s);
+    if (clearFirst) {
+        store::ClearChannels(s);
+        channellist::RebuildChannelList(s);
+    }
     applyInputs(s, p);
-    // The load stops at the first store failure; the list shows what memory and store hold then.
     AppError e = applyRaster(s, p);
     if (!e) {
         modes::setScrollValue(s, p.workingMode);
@@ -390,17 +417,20 @@ AppError applyProject(Session& s, const LoadedProject& p, const DeviceSelection&
     }
     if (!e)
         e = applyLevels(s, p);
-    channellist::RebuildChannelList(s);
+    if (e)
+        before.restore(s);
+    else
+        channellist::RebuildChannelList(s);
     return e;
 }
 
 // Reads, checks and applies a project file's document; a failure is reported, success shown.
-bool loadDocument(Session& s, const IniFile& ini, const DeviceSelection& selectDevice)
+bool loadDocument(Session& s, const IniFile& ini, const DeviceSelection& selectDevice, bool clearFirst)
 {
     LoadedProject loaded;
     AppError error = readProject(s, ini, loaded);
     if (!error)
-        error = applyProject(s, loaded, selectDevice);
+        error = applyProject(s, loaded, selectDevice, clearFirst);
     if (error) {
         ReportLoadError(s, error);
         return false;
@@ -413,18 +443,20 @@ bool loadDocument(Session& s, const IniFile& ini, const DeviceSelection& selectD
 
 bool LoadProjectBytes(Session& s, const QByteArray& bytes, const DeviceSelection& selectDevice)
 {
-    return loadDocument(s, IniFile::fromBytes(bytes), selectDevice);
+    return loadDocument(s, IniFile::fromBytes(bytes), selectDevice, false);
 }
 
 bool LoadProject(Session& s, const DeviceSelection& selectDevice)
 {
+    // The plan is cleared only once the chosen file has been read and checked: a cancelled dialog
+    // or a file that is refused leaves it as it is.
+    bool clearFirst = false;
     if (!store::IsChannelPlanEmpty(s)) {
         const BoxAnswer a = reports::AskQuestion(s, GetMessageText(s, 3015), reports::applicationTitle(),
                                                  BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
         if (a != BoxAnswer::Ok)
             return false;
-        store::ClearChannels(s);
-        channellist::RebuildChannelList(s);
+        clearFirst = true;
     }
 
     s.dialogCancelled = false;
@@ -448,7 +480,7 @@ bool LoadProject(Session& s, const DeviceSelection& selectDevice)
         ReportLoadError(s, error);
         return false;
     }
-    return loadDocument(s, ini, selectDevice);
+    return loadDocument(s, ini, selectDevice, clearFirst);
 }
 
 } // namespace project

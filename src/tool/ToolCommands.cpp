@@ -512,7 +512,8 @@ QList<Command> commands(Printing* printing)
              "without input frequency, a channel on an input set to unused, output channels that\n"
              "overlap, an output frequency outside the working mode's window, a user band carrying a\n"
              "transponder, a transponder that does not match its input's band. Warnings: two channels\n"
-             "carrying the same transponder, levels far from HW.cfg's recommended ones.\n"
+             "carrying the same transponder, a channel kept with a DiSEqC command other than its\n"
+             "input's, levels far from HW.cfg's recommended ones.\n"
              "Nothing is written; messages of the loading go to standard error.\n\n"
              "Exit status: 0 no findings, 1 warnings only, 3 errors, 2 INPUT cannot be read or loaded,\n"
              "or wrong use.\n"),

@@ -1,0 +1,44 @@
+#include "plan/PlanSnapshot.h"
+
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "plan/ChannelList.h"
+#include "plan/ChannelStore.h"
+
+PlanSnapshot::PlanSnapshot(const Session& s)
+    : m_form(s.form), m_lnbInputs(s.lnbInputs), m_outputChannels(s.outputChannels), m_raster(s.raster),
+      m_rasterIndex(s.CurrentRasterIndex), m_workingMode(s.WorkingMode), m_record(s.rs_current),
+      m_fileInformation(s.FileInformation)
+{
+    QByteArray bytes;
+    if (!store::ReadStoreBytes(s, &bytes))
+        m_store = bytes;
+}
+
+void PlanSnapshot::restore(Session& s) const
+{
+    const AppError storeFailed = m_store ? store::WriteStoreBytes(s, *m_store) : AppError{};
+
+    // The whole window as it was, with what the selections' reactions set on the way (the raster
+    // menu's check marks, the output-channel list's labels, the input-frequency choice, the Expert
+    // page's fields). Focus requests and the busy pointer belong to the moment, not to the plan.
+    const QString focus = s.form.focus;
+    const int focusSerial = s.form.focusSerial;
+    const bool busy = s.form.busy;
+    s.form = m_form;
+    s.form.focus = focus;
+    s.form.focusSerial = focusSerial;
+    s.form.busy = busy;
+
+    s.lnbInputs = m_lnbInputs;
+    s.outputChannels = m_outputChannels;
+    s.raster = m_raster;
+    s.CurrentRasterIndex = m_rasterIndex;
+    s.WorkingMode = m_workingMode;
+    s.rs_current = m_record;
+    s.FileInformation = m_fileInformation;
+
+    channellist::RebuildChannelList(s);
+    if (storeFailed)
+        reports::ShowSystemError(s, storeFailed);
+}
