@@ -614,8 +614,13 @@ void RasterEditor::info(int message)
     reports::ShowInformation(m_s, GetMessageText(m_s, message), reports::applicationTitle());
 }
 
-QString RasterEditor::checkedName(const QString& name, int emptyMessage, const QString& nameControl)
+QString RasterEditor::checkedName(const QString& typed, int emptyMessage, const QString& nameControl)
 {
+    // A raster's name is its file's name without ".map": typed with the ending, it names the same
+    // file, which keeps the ending in the form the raster menu lists.
+    QString name = typed;
+    if (name.endsWith(kMapSuffix, Qt::CaseInsensitive))
+        name.chop(kMapSuffix.size());
     if (name.trimmed().isEmpty()) {
         info(emptyMessage);
         focusTo(nameControl);

@@ -142,8 +142,9 @@ private:
     bool inRange(int v) const;
     bool wellSpaced(int v, int row) const;
 
-    // The typed name of the mode, checked; empty when refused (the box has been shown).
-    QString checkedName(const QString& name, int emptyMessage, const QString& nameControl);
+    // The typed name of the mode without a ".map" ending (in any case), checked; empty when refused
+    // (the box has been shown).
+    QString checkedName(const QString& typed, int emptyMessage, const QString& nameControl);
     void info(int message);
     bool hasMarks() const { return flgTPMap.cols == RasterGrid::MaxCols; }
 
