@@ -10,6 +10,7 @@
 #include "raster/RasterFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -97,6 +98,12 @@ RasterEditor* RasterEditor::open(Session& s, int captionNumber, std::function<vo
     if (!editor)
         return nullptr;
     editor->caption = GetMessageText(s, captionNumber);
+    // Delete Step proposes no raster: the current one, which the list shows otherwise, is never
+    // deleted by a mere OK.
+    if (editor->mode() == Mode::Delete) {
+        editor->cbxMapName.index = -1;
+        editor->cbxMapName.editText.clear();
+    }
     editor->Form_Activate();
     return editor;
 }
@@ -634,6 +641,20 @@ QString RasterEditor::checkedName(const QString& typed, int emptyMessage, const 
     return name;
 }
 
+bool RasterEditor::deleteAgreed(const QString& path)
+{
+    QByteArray bytes;
+    const bool raster = QFileInfo(path).isFile() && !fs::readUserFile(path, &bytes, kDialogName) &&
+                        !rasterfile::parse(bytes).failed;
+    if (!raster)
+        reports::RefuseDelete(m_s, 3069, path);
+    if (!raster || !reports::ConfirmDelete(m_s, path)) {
+        focusTo(kMapList);
+        return false;
+    }
+    return true;
+}
+
 void RasterEditor::cmdOK_Click()
 {
     if (!focusTo(kOK))
@@ -653,6 +674,8 @@ void RasterEditor::cmdOK_Click()
     const bool exists = fs::FileExists(path);
 
     if (m == Mode::Delete) {
+        if (exists && !deleteAgreed(path))
+            return;
         QFile file(path);
         if (exists && !file.remove()) {
             reports::ShowSystemError(
