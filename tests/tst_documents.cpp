@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(QDir(run.app.tempDir()).entryList({"*.*"}, QDir::Files).filter(typed.left(4), Qt::CaseInsensitive),
                  QStringList{written});
         QCOMPARE(run.s().lastFolder, run.app.tempDir() + '/');
-        QCOMPARE(run.s().lastFileName, typed);
+        QCOMPARE(run.s().lastFileName, written); // the name of the file written
     }
 
     // The dialog shares its file name field with every file command: a device data file's name is

@@ -8,6 +8,7 @@
 #include "plan/ChannelStore.h"
 #include "plan/StandardPage.h"
 #include "platform/ui/QtWindows.h"
+#include "satellites/SatelliteList.h"
 #include "support/Files.h"
 #include "support/TestApp.h"
 #include "support/TestWindow.h"
@@ -306,6 +307,35 @@ private slots:
         QCOMPARE(d->cbxSatBd[1].index, 3);
         QCOMPARE(d->cbxDiseqc[2].index, 0);
         QVERIFY(!d->bSettingsChanged);
+    }
+
+    // A satellite list created while the dialog is open moves the inputs' satellite indices: OK
+    // sets only the inputs the user changed, so the others keep their satellites.
+    void listCreatedWhileOpenKeepsTheOtherInputs()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        app.addFixture("HighSat.txt", "Channellists/HighSat.txt");
+        MainForm form(s);
+        form.Form_Load();
+        form.Form_Activate();
+        standard::selectSatellite(s, 1, static_cast<int>(s.SatelliteList.indexOf("HighSat")));
+        expert::cmdExpCfgLnb_Click(s);
+        auto* d = dynamic_cast<LnbSettingsDialog*>(s.windows->openDialog(LnbSettingsDialog::Name));
+        QVERIFY(d);
+
+        app.writeFile("Channellists/AAA.txt", readAll(testDataPath("TestSat.txt")));
+        RefreshSatelliteLists(s);
+        const int16_t highSat = static_cast<int16_t>(s.SatelliteList.indexOf("HighSat"));
+        QCOMPARE(s.lnbInputs[1].satelliteIndex, highSat);
+
+        pick(*d, "band3=1");
+        app.prompter.expect(BoxAnswer::Ok, ConfirmText);
+        d->cmdOK_Click();
+        QCOMPARE(s.lnbInputs[1].satelliteIndex, highSat);
+        QCOMPARE(s.lnbInputs[3].satelliteIndex, int16_t(1)); // user-defined, as picked
+        standard::showStandardPage(s);
+        QCOMPARE(s.form.cbxSat[1].text(), QStringLiteral("HighSat"));
     }
 
     // A cancelled dialog gives the Standard page nothing to ask about: its channel stays assigned.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -162,7 +163,9 @@ private slots:
         QCOMPARE(e.cmdFill.enabled, fill);
         QCOMPARE(e.cmdOKPlace.height, typedName ? 500 : 375);
         QCOMPARE(e.cbxMapName.items, QStringList{"ZRL640"});
-        QCOMPARE(e.cbxMapName.editText, QStringLiteral("ZRL640"));
+        // Delete proposes no raster; the grid shows the current one in every mode.
+        QCOMPARE(e.cbxMapName.editText, fill ? QStringLiteral("ZRL640") : QString());
+        QCOMPARE(e.cbxMapName.index, fill ? 0 : -1);
         QCOMPARE(run.column(),
                  (QStringList{"1010", "1150", "1290", "1430", "1570", "1710", "1850", "1990", "2130"}));
         QCOMPARE(e.flgTPMap.cols, 3);
@@ -582,19 +585,83 @@ private slots:
         QCOMPARE(other.app.prompter.pending(), 0);
     }
 
-    // Delete: the file goes without a question and the menu is rebuilt.
-    void deleteRemovesTheFileAndRebuildsTheMenu()
+    // Delete asks first, naming the file: Yes deletes it and rebuilds the menu; No keeps the file
+    // and the window, with the focus on the name list.
+    void deleteAsksFirst_data()
     {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, yes);
         Editing run;
-        run.app.writeFile("Old.map", rasterBytes({"10750"}));
+        const QByteArray bytes = rasterBytes({"10750"});
+        run.app.writeFile("Old.map", bytes);
+        const QString path = run.app.appPath("Old.map");
         RasterEditor& e = run.open(&MainForm::mRDel_Click);
         QCOMPARE(e.cbxMapName.items, (QStringList{"Old", "ZRL640"}));
         e.cbxMapName.index = 0;
         e.cbxMapName_Click();
+        run.app.prompter.expect(yes ? BoxAnswer::Yes : BoxAnswer::No);
+        e.cmdOK_Click();
+        const MessageBoxRequest& asked = run.app.prompter.last();
+        QCOMPARE(asked.text, "Delete the file " + QDir::toNativeSeparators(path) + "?");
+        QCOMPARE(asked.icon, BoxIcon::Question);
+        QCOMPARE(asked.buttons, BoxButtons::YesNo);
+        QCOMPARE(asked.defaultAnswer, BoxAnswer::No);
+        QCOMPARE(e.unloaded(), yes);
+        QCOMPARE(QFile::exists(path), !yes);
+        if (yes)
+            QCOMPARE(run.rasterNames(), QStringList{"ZRL640"});
+        if (!yes) {
+            QCOMPARE(readAll(path), bytes);
+            QCOMPARE(e.focus, QStringLiteral("cbxMapName"));
+        }
+    }
+
+    // Delete Step deletes raster files only: a .map that cannot be read as a raster stays, and the
+    // user is told why; a name without a file closes the window as before, without a question.
+    void deleteRefusesWhatIsNoRaster_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // null: a folder of that name
+        // Named to sort after the current raster, so that the list opens on it as the menu does.
+        QTest::newRow("a project") << "Zz job"
+                                   << QByteArray("[VERSION-CONTROL]\r\nConfigName=KSW410 CONFIG\r\n");
+        QTest::newRow("a line without its kind") << "Zz short" << QByteArray("\"10750MHz\",1,1\r\n");
+        QTest::newRow("a device data file") << "Zz plan" << readAll(testDataPath("full-plan.hex"));
+        QTest::newRow("a folder") << "Zz folder" << QByteArray();
+    }
+    void deleteRefusesWhatIsNoRaster()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        Editing run;
+        const QString path = run.app.appPath(name + ".map");
+        if (bytes.isNull())
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        else
+            run.app.writeFile(name + ".map", bytes);
+        RasterEditor& e = run.open(&MainForm::mRDel_Click);
+        e.cbxMapName.editText = name;
+        run.app.prompter.expect(BoxAnswer::Ok, QDir::toNativeSeparators(path) +
+                                                   " is not a frequency step file. The file is not deleted.");
+        e.cmdOK_Click();
+        QCOMPARE(run.app.prompter.shown().size(), 1); // no question
+        QCOMPARE(run.app.prompter.last().icon, BoxIcon::Information);
+        QVERIFY(!e.unloaded());
+        QCOMPARE(e.focus, QStringLiteral("cbxMapName"));
+        if (bytes.isNull())
+            QVERIFY(QFileInfo(path + "/inside").isDir());
+        else
+            QCOMPARE(readAll(path), bytes);
+
+        e.cbxMapName.editText = "Nowhere";
         e.cmdOK_Click();
         QVERIFY(e.unloaded());
-        QVERIFY(!QFile::exists(run.app.appPath("Old.map")));
-        QCOMPARE(run.rasterNames(), QStringList{"ZRL640"});
+        QCOMPARE(run.app.prompter.shown().size(), 1);
     }
 
     // A typed name stays a file directly in the application folder, in every mode.

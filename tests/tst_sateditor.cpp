@@ -1,14 +1,18 @@
 #include "core/MessageCatalogue.h"
+#include "plan/ChannelList.h"
+#include "plan/StandardPage.h"
 #include "satellites/DvbScanTableConverter.h"
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteListReader.h"
 #include "satellites/dlgNewSAT.h"
 #include "support/Files.h"
+#include "support/StartedProgram.h"
 #include "support/TestApp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -59,6 +63,36 @@ struct Editing {
         app.prompter.expect(BoxAnswer::Ok, GetMessageText(s(), 3018));
         d->cmdOK_Click();
         return readAll(path);
+    }
+};
+
+// The program on the satellite lists HighSat and TestSat (and `more`): LNB1 on TestSat's
+// Horizontal Low band with output channel 1 assigned from it (10743 h), LNB2 on HighSat.
+struct TwoSatellites : StartedProgram {
+    explicit TwoSatellites(const Files& more = {})
+        : StartedProgram(
+              {.satelliteLists = {"HighSat.txt", "TestSat.txt"}, .onlyTheseLists = true, .files = more})
+    {
+        standard::selectSatellite(s(), 0, index(0, "TestSat"));
+        standard::selectBand(s(), 0, 1);
+        standard::selectOutputChannel(s(), 0);
+        standard::selectInput(s(), 0);
+        standard::cmdAdd_Click(s());
+        standard::selectSatellite(s(), 1, index(1, "HighSat"));
+    }
+    int index(int input, const QString& name) const
+    {
+        return static_cast<int>(s().form.cbxSat[input].items.indexOf(name));
+    }
+    QStringList items(int input) const { return s().form.cbxSat[input].items; }
+    QString selected(int input) const { return s().form.cbxSat[input].text(); }
+    // Delete Satellite on a list of Channellists, answered Yes.
+    void deleteList(const QString& name)
+    {
+        app.chooser.expect(app.appPath("Channellists/" + name + ".txt"));
+        app.prompter.expect(BoxAnswer::Yes, "Delete the file");
+        app.prompter.expect(BoxAnswer::Ok, GetMessageText(s(), 3011));
+        satellites::mSatDel_Click(s());
     }
 };
 
@@ -543,14 +577,17 @@ private slots:
         satellites::mSatEdit_Click(s);
         QVERIFY(!s.windows->openDialog(D::Name));
 
-        // Delete: Yes and No only; the file goes at once, then 3011.
+        // Delete: a missing file asks with Yes and No only and shows the dialog again with the
+        // name typed; the file goes after the question, then 3011.
         app.chooser.expect(missing);
         app.chooser.expect(path);
         app.prompter.expect(BoxAnswer::Yes, GetMessageText(s, 3010));
+        app.prompter.expect(BoxAnswer::Yes, "Delete the file");
         app.prompter.expect(BoxAnswer::Ok, GetMessageText(s, 3011));
         satellites::mSatDel_Click(s);
-        QCOMPARE(app.prompter.shown().at(app.prompter.shown().size() - 2).buttons, BoxButtons::YesNo);
+        QCOMPARE(app.prompter.shown().at(app.prompter.shown().size() - 3).buttons, BoxButtons::YesNo);
         QCOMPARE(app.chooser.requests().last().title, GetMessageText(s, 3107));
+        QCOMPARE(app.chooser.requests().last().fileName, missing);
         QVERIFY(!QFile::exists(path));
 
         // A cancelled dialog: no box, the dialog-cancelled flag.
@@ -563,18 +600,187 @@ private slots:
         QCOMPARE(app.chooser.pending(), 0);
     }
 
+    // Delete Satellite starts among the satellite lists with an empty name field, whatever the last
+    // dialog left (here a project just saved), and asks before it deletes: only Yes deletes.
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("question"); // %1: the file's path with native separators
+        QTest::newRow("Yes") << 1 << true << "Delete the file %1?";
+        QTest::newRow("No") << 1 << false << "Delete the file %1?";
+        QTest::newRow("German No") << 0 << false << "Datei %1 wirklich löschen?";
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, yes);
+        QFETCH(QString, question);
+        TestApp app;
+        Session& s = *app.session;
+        s.language = language;
+        s.lastFolder = app.tempDir() + '/';
+        s.lastFileName = "job.cfg";
+        const QString path = app.appPath("Channellists/Thor 0.8W.txt");
+        const QByteArray bytes = readAll(path);
+        app.chooser.expect(path);
+        app.prompter.expect(yes ? BoxAnswer::Yes : BoxAnswer::No);
+        if (yes)
+            app.prompter.expect(BoxAnswer::Ok, GetMessageText(s, 3011));
+        satellites::mSatDel_Click(s);
+
+        const FileDialogRequest& request = app.chooser.requests().first();
+        QCOMPARE(request.folder, app.appPath("Channellists") + '/');
+        QCOMPARE(request.fileName, QString());
+        QCOMPARE(request.mode, FileDialogRequest::Mode::Open);
+        const MessageBoxRequest& asked = app.prompter.shown().first();
+        QCOMPARE(asked.text, question.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(asked.icon, BoxIcon::Question);
+        QCOMPARE(asked.buttons, BoxButtons::YesNo);
+        QCOMPARE(asked.defaultAnswer, BoxAnswer::No);
+        QCOMPARE(asked.title, QStringLiteral("KSW410_Duvizivire"));
+        if (!yes)
+            QCOMPARE(readAll(path), bytes);
+        QCOMPARE(QFile::exists(path), !yes);
+        QCOMPARE(s.lastFileName, QStringLiteral("job.cfg")); // deleting chooses no file to remember
+    }
+
+    // Delete Satellite deletes satellite lists only: a file that is not a ".txt" directly in
+    // Channellists, or that the satellite editor cannot read, stays, and the user is told why.
+    void deleteRefusesWhatIsNoSatelliteList_data()
+    {
+        QTest::addColumn<QString>("where"); // relative to the application folder, or "work/..."
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray list = readAll(testDataPath("TestSat.txt"));
+        const QByteArray project = "[VERSION-CONTROL]\r\nConfigName=KSW410 CONFIG\r\n";
+        QTest::newRow("a project elsewhere") << "work/job.cfg" << project;
+        QTest::newRow("a list outside Channellists") << "work/Thor.txt" << list;
+        QTest::newRow("a list in the application folder") << "Thor.txt" << list;
+        QTest::newRow("a list in a folder below") << "Channellists/old/Thor.txt" << list;
+        QTest::newRow("another ending in Channellists") << "Channellists/job.cfg" << project;
+        QTest::newRow("a project named .txt") << "Channellists/job.txt" << project;
+        QTest::newRow("a device data file named .txt")
+            << "Channellists/plan.txt" << readAll(testDataPath("full-plan.hex"));
+        QTest::newRow("a folder named .txt") << "Channellists/Folder.txt" << QByteArray();
+    }
+    void deleteRefusesWhatIsNoSatelliteList()
+    {
+        QFETCH(QString, where);
+        QFETCH(QByteArray, bytes);
+        TestApp app;
+        Session& s = *app.session;
+        QTemporaryDir work;
+        const QString path = where.startsWith("work/") ? work.filePath(where.mid(5)) : app.appPath(where);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (where.endsWith("Folder.txt"))
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        else
+            QVERIFY(writeAll(path, bytes));
+        app.chooser.expect(path);
+        app.prompter.expect(BoxAnswer::Ok, QDir::toNativeSeparators(path) +
+                                               " is not a satellite list. The file is not deleted.");
+        satellites::mSatDel_Click(s);
+        QCOMPARE(app.prompter.last().icon, BoxIcon::Information);
+        QCOMPARE(app.prompter.shown().size(), 1); // no question
+        if (where.endsWith("Folder.txt"))
+            QVERIFY(QFileInfo(path + "/inside").isDir());
+        else
+            QCOMPARE(readAll(path), bytes);
+    }
+
+    // --- the inputs' satellite lists -----------------------------------------------------------
+
+    // A list created with the editor is offered by all four inputs at once, in the folder's order.
+    // The entries after it move down without any reaction: every input keeps its satellite, and so
+    // do its output channels.
+    void createdListShowsUpAtOnce()
+    {
+        TwoSatellites run;
+        Session& s = run.s();
+        QCOMPARE(s.channel(1).satelliteIndex, int16_t(3));
+        const QString entry = channellist::entryText(s, 0);
+        QVERIFY(entry.contains("TestSat"));
+        run.app.chooser.expect(run.app.appPath("Channellists/Astra 5.0E")); // typed without ".txt"
+        satellites::mSatAdd_Click(s);
+        auto* d = dynamic_cast<D*>(s.windows->openDialog(D::Name));
+        QVERIFY(d);
+        d->flgSAT.cell(1, 0) = "11778";
+        d->flgSAT.cell(1, D::COL_POL) = "H";
+        run.app.prompter.expect(BoxAnswer::Ok, GetMessageText(s, 3018));
+        d->cmdOK_Click();
+
+        const QStringList all{"unused", "user-defined", "Astra 5.0E", "HighSat", "TestSat"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(run.items(i), all);
+        QCOMPARE(run.selected(0), QStringLiteral("TestSat"));
+        QCOMPARE(run.selected(1), QStringLiteral("HighSat"));
+        QCOMPARE(run.selected(2), QStringLiteral("unused"));
+        QCOMPARE(s.lnbInputs[0].satelliteIndex, int16_t(4));
+        QCOMPARE(s.channel(1).satelliteIndex, int16_t(4));
+        QCOMPARE(channellist::entryText(s, 0), entry);
+        // Back on the Standard page the inputs take their LnbInput records: no question, no change.
+        standard::showStandardPage(s);
+        QCOMPARE(run.selected(0), QStringLiteral("TestSat"));
+        QCOMPARE(s.channel(1).lnb, uint8_t(1));
+        QCOMPARE(run.app.prompter.shown().size(), 1); // 3018 alone
+    }
+
+    // A deleted list drops out of the four inputs at once; an input that uses it keeps it, selected,
+    // with its channels, until the next start.
+    void deletedListDropsOutAtOnce()
+    {
+        const QByteArray copy = readAll(testDataPath("TestSat.txt"));
+        TwoSatellites run({{"Channellists/Astra.txt", copy}, {"Channellists/Zeta.txt", copy}});
+        Session& s = run.s();
+        QCOMPARE(run.selected(0), QStringLiteral("TestSat"));
+        const OutputChannel assigned = s.channel(1);
+        const QString entry = channellist::entryText(s, 0);
+
+        run.deleteList("Astra");
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(run.items(i), (QStringList{"unused", "user-defined", "HighSat", "TestSat", "Zeta"}));
+        QCOMPARE(run.selected(0), QStringLiteral("TestSat"));
+        QCOMPARE(run.selected(1), QStringLiteral("HighSat"));
+        QCOMPARE(s.channel(1).satelliteIndex, int16_t(assigned.satelliteIndex - 1));
+        QCOMPARE(channellist::entryText(s, 0), entry);
+
+        const OutputChannel moved = s.channel(1);
+        run.deleteList("TestSat");
+        QCOMPARE(run.items(0), (QStringList{"unused", "user-defined", "HighSat", "TestSat", "Zeta"}));
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(run.items(i), (QStringList{"unused", "user-defined", "HighSat", "Zeta"}));
+        QCOMPARE(run.selected(0), QStringLiteral("TestSat"));
+        QCOMPARE(run.selected(1), QStringLiteral("HighSat"));
+        QCOMPARE(s.channel(1), moved);
+        standard::showStandardPage(s);
+        QCOMPARE(run.selected(0), QStringLiteral("TestSat"));
+        QCOMPARE(s.channel(1), moved);
+
+        // LNB1's satellite is TestSat, whose file is gone, not the list now at its position in the
+        // other inputs' lists (Zeta, a copy of it): no transponders to offer, none to look up.
+        run.app.prompter.expect(BoxAnswer::Ok, GetMessageText(s, 3047));
+        standard::selectInput(s, 0);
+        run.app.prompter.expect(BoxAnswer::Ok, "Frequency 10743 MHz not found");
+        QVERIFY(!channellist::entryText(s, 0).contains("Zeta"));
+    }
+
+    // A file that cannot be deleted after the user agreed: the file error report, and the file
+    // stays (here the list is replaced by a folder while the question is open).
     void deleteFailureIsReported()
     {
         TestApp app;
         Session& s = *app.session;
-        // A folder of that name exists but is no file to delete.
-        const QString folder = app.appPath("Channellists/Folder.txt");
-        QVERIFY(QDir().mkpath(folder + "/inside"));
-        app.chooser.expect(folder);
+        const QString path = app.appPath("Channellists/Thor 0.8W.txt");
+        app.prompter.onShow = [&](const MessageBoxRequest& box) {
+            if (box.icon == BoxIcon::Question)
+                QVERIFY(QFile::remove(path) && QDir().mkpath(path + "/inside"));
+        };
+        app.chooser.expect(path);
+        app.prompter.expect(BoxAnswer::Yes, "Delete the file");
         app.prompter.expect(BoxAnswer::Ok, GetMessageText(s, 3023));
         satellites::mSatDel_Click(s);
         QVERIFY(app.prompter.last().text.contains(GetMessageText(s, 3026)));
-        QVERIFY(QFileInfo::exists(folder));
+        QVERIFY(QFileInfo(path).isDir());
     }
 
     // --- import of scan tables ----------------------------------------------------------------------

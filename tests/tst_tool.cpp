@@ -436,6 +436,19 @@ private slots:
         QVERIFY2(r.outLines().filter("diseqc").isEmpty(), qPrintable(r.out));
     }
 
+    // The output named on the command line is the file written, whatever its ending: no dialog
+    // adds one to it.
+    void outputKeepsTheNameGiven()
+    {
+        TestApp app;
+        QTemporaryDir dir;
+        const QString out = dir.filePath("plan.ini");
+        const Result r = runProgram({"project", fixture("full-plan.hex"), "-o", out, "--app", app.appDir()});
+        QCOMPARE(r.status, 0);
+        QVERIFY(contentOf(out).contains("FREQ_TP0=1178\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.ini"});
+    }
+
     void outputThatIsTheInputIsRefused()
     {
         TestApp app;

@@ -1,7 +1,9 @@
 #include "core/FileDialogs.h"
 
 #include "core/Session.h"
+#include "platform/FileChooser.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -26,6 +28,31 @@ QString qtFilter(const QString& pairs)
                        QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+QString filterEnding(const QString& filterEntry)
+{
+    // The patterns stand in the last pair of brackets, or make up the whole entry.
+    QString patterns = filterEntry.trimmed();
+    const qsizetype open = patterns.lastIndexOf(QLatin1Char('('));
+    if (open >= 0 && patterns.endsWith(QLatin1Char(')')))
+        patterns = patterns.mid(open + 1, patterns.size() - open - 2);
+    const QString first = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+    static const QRegularExpression plainEnding(QStringLiteral("^\\*(\\.[^*?\\[\\]./\\\\]+)$"));
+    const QRegularExpressionMatch match = plainEnding.match(first);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString savedPath(const QString& path, const FileDialogRequest& request, const QString& chosenFilter)
+{
+    const QString filter =
+        chosenFilter.isEmpty() ? request.filter.section(QStringLiteral(";;"), 0, 0) : chosenFilter;
+    const QString ending = filterEnding(filter);
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString name = path.mid(cut + 1);
+    if (ending.isEmpty() || name.isEmpty() || name.endsWith(ending, Qt::CaseInsensitive))
+        return path;
+    return path + ending;
 }
 
 void rememberPath(Session& s, const QString& path)

@@ -16,7 +16,13 @@ GivenFile::~GivenFile()
 std::optional<QString> GivenFile::choose(const FileDialogRequest& request)
 {
     // Only an open dialog takes the file: it is never made the target of a save.
-    if (m_path && request.mode == FileDialogRequest::Mode::Open)
+    m_answered = m_path && request.mode == FileDialogRequest::Mode::Open;
+    if (m_answered)
         return std::exchange(m_path, std::nullopt);
     return m_chooser->choose(request);
+}
+
+QString GivenFile::chosenFilter() const
+{
+    return m_answered ? QString() : m_chooser->chosenFilter();
 }

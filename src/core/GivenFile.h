@@ -22,8 +22,10 @@ public:
 
 private:
     std::optional<QString> choose(const FileDialogRequest& request) override;
+    QString chosenFilter() const override;
 
     Session& m_session;
     FileChooser* m_chooser;
     std::optional<QString> m_path;
+    bool m_answered = false; // the last dialog was answered with the given file
 };

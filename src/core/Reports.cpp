@@ -4,6 +4,8 @@
 #include "core/MessageCatalogue.h"
 #include "core/Session.h"
 
+#include <QDir>
+
 namespace reports
 {
 
@@ -31,6 +33,19 @@ BoxAnswer AskQuestion(Session& session, const QString& text, const QString& titl
                       BoxButtons buttons, BoxAnswer defaultAnswer)
 {
     return session.showBox(MessageBoxRequest{title, text, icon, buttons, defaultAnswer});
+}
+
+bool ConfirmDelete(Session& session, const QString& path)
+{
+    const QString text = GetMessageText(session, 3067).arg(QDir::toNativeSeparators(path));
+    return AskQuestion(session, text, applicationTitle(), BoxIcon::Question, BoxButtons::YesNo,
+                       BoxAnswer::No) == BoxAnswer::Yes;
+}
+
+void RefuseDelete(Session& session, int message, const QString& path)
+{
+    ShowInformation(session, GetMessageText(session, message).arg(QDir::toNativeSeparators(path)),
+                    applicationTitle());
 }
 
 void ShowCritical(Session& session, const QString& text)

@@ -22,6 +22,14 @@ void ShowInformation(Session& session, const QString& text, const QString& title
 BoxAnswer AskQuestion(Session& session, const QString& text, const QString& title,
                       BoxIcon icon = BoxIcon::Information, BoxButtons buttons = BoxButtons::YesNo,
                       BoxAnswer defaultAnswer = BoxAnswer::Yes);
+// Before a command deletes a file of the user's: message 3067 naming the file by its full path
+// (native separators), question icon, Yes and No with No the default, application title. True for
+// Yes.
+bool ConfirmDelete(Session& session, const QString& path);
+// A file that is not of the kind the delete command is for: `message` (3068 not a satellite list,
+// 3069 not a raster file) naming it as ConfirmDelete does, information icon, application title.
+void RefuseDelete(Session& session, int message, const QString& path);
+
 // Critical box with the application title (fatal start-up conditions, program-defined failures).
 void ShowCritical(Session& session, const QString& text);
 

@@ -1,5 +1,6 @@
 #include "core/Session.h"
 
+#include "core/FileDialogs.h"
 #include "platform/Clipboard.h"
 #include "platform/Help.h"
 #include "platform/Printing.h"
@@ -61,7 +62,12 @@ BoxAnswer Session::showBox(const MessageBoxRequest& box)
 std::optional<QString> Session::chooseFile(const FileDialogRequest& request)
 {
     events->refresh();
-    return chooser->choose(request);
+    const std::optional<QString> chosen = chooser->choose(request);
+    // Every save command, and its question about an existing file, works on the name with the
+    // ending of the chosen filter.
+    if (!chosen || request.mode != FileDialogRequest::Mode::Save)
+        return chosen;
+    return filedialog::savedPath(*chosen, request, chooser->chosenFilter());
 }
 
 void Session::showModal(Dialog& dialog)

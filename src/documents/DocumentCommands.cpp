@@ -26,12 +26,11 @@ const QString CrLf = QStringLiteral("\r\n");
 const QString MainFormSource = QStringLiteral("Main Form");
 
 struct FileKind {
-    QString filter; // "description|pattern|..."
-    QString ending; // added to a chosen name that does not end in it (in any case)
+    QString filter; // "description|pattern|...": a chosen name gets the chosen pattern's ending
 };
 
-const FileKind RtfFile{QStringLiteral("*.rtf (Channel list)|*.rtf|*.* (all Files)|*.*"), QStringLiteral(".rtf")};
-const FileKind PdfFile{QStringLiteral("*.pdf (Channel list)|*.pdf|*.* (all Files)|*.*"), QStringLiteral(".pdf")};
+const FileKind RtfFile{QStringLiteral("*.rtf (Channel list)|*.rtf|*.* (all Files)|*.*")};
+const FileKind PdfFile{QStringLiteral("*.pdf (Channel list)|*.pdf|*.* (all Files)|*.*")};
 
 // The file name field of the dialog, which every file command of the window shares: a name left
 // from an earlier dialog is proposed without the last four characters when they hold a ".".
@@ -80,10 +79,9 @@ std::optional<QString> chooseTarget(Session& s, const FileKind& kind)
             reportExportError(s, AppError{ErrNo::DialogCancelled, MainFormSource, QStringLiteral("Cancel")});
             return std::nullopt;
         }
+        // The name comes with the ending of the chosen filter (the session's save dialog adds it).
         filedialog::rememberPath(s, *chosen);
-        QString path = *chosen;
-        if (!path.endsWith(kind.ending, Qt::CaseInsensitive))
-            path += kind.ending;
+        const QString path = *chosen;
         if (!QFileInfo::exists(path))
             return path;
         const BoxAnswer answer =

@@ -54,7 +54,7 @@ void LnbSettingsDialog::Form_Load()
         lblInput[i].text = GetMessageText(s, 4401) + QLatin1Char(' ') + QString::number(i + 1);
         lblSatBd[i].text = GetMessageText(s, 4141);
         lblDiseqc[i].text = GetMessageText(s, 4146);
-        m_satelliteIndex[i] = input.satelliteIndex;
+        m_satelliteIndex[i].reset();
     }
     caption = GetMessageText(s, 4400);
     cmdOK.caption = GetMessageText(s, 4410);
@@ -108,7 +108,8 @@ void LnbSettingsDialog::cmdOK_Click()
     for (int i = 0; i < device::InputCount; ++i) {
         LnbInput& input = s.lnbInputs[i];
         const int band = cbxSatBd[i].index;
-        input.satelliteIndex = m_satelliteIndex[i];
+        if (m_satelliteIndex[i])
+            input.satelliteIndex = *m_satelliteIndex[i];
         input.bandIndex = static_cast<int16_t>(band > UnusedEntry ? band - 1 : 0);
         input.diseqcIndex = static_cast<int16_t>(cbxDiseqc[i].index);
     }

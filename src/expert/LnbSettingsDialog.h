@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class Session;
 
@@ -51,8 +52,9 @@ private:
     std::array<int, device::InputCount> m_satBdTag{};
     std::array<int, device::InputCount> m_diseqcTag{};
     // The satellite of each input as OK will set it: a changed band or command makes the input's
-    // satellite "user-defined", "Unused" makes it unused.
-    std::array<int16_t, device::InputCount> m_satelliteIndex{};
+    // satellite "user-defined", "Unused" makes it unused. Nothing: the input keeps the satellite it
+    // has at OK (its index may have moved meanwhile, when a satellite list was created or deleted).
+    std::array<std::optional<int16_t>, device::InputCount> m_satelliteIndex{};
 };
 
 namespace expert

@@ -76,9 +76,7 @@ QString entryText(Session& s, int p)
                QString::number(r.satFrequency) + QStringLiteral(" MHz --") + QStringLiteral("  ") +
                device::BandName(r.bandIndex) + CrLf;
     }
-    const QString satellite = r.satelliteIndex >= 0 && r.satelliteIndex < s.SatelliteList.size()
-                                  ? s.SatelliteList.at(r.satelliteIndex)
-                                  : QString();
+    const QString satellite = satellites::satelliteNameOf(s, r.lnb - 1, r.satelliteIndex);
     return head + lnb + LookUpTransponder(s, QString::number(r.satFrequency), satellite);
 }
 

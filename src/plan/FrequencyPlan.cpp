@@ -37,9 +37,11 @@ public:
 
     std::optional<TransponderEntry> find(const OutputChannel& c)
     {
-        if (c.satelliteIndex < satellites::FirstListed || c.satelliteIndex >= m_s.SatelliteList.size())
+        if (c.satelliteIndex < satellites::FirstListed)
             return std::nullopt;
-        const QString name = m_s.SatelliteList.at(c.satelliteIndex);
+        const QString name = satellites::satelliteNameOf(m_s, c.lnb - 1, c.satelliteIndex);
+        if (name.isEmpty())
+            return std::nullopt;
         auto it = m_lists.find(name);
         if (it == m_lists.end()) {
             // A list that cannot be read (gone, a pipe, a folder, far too large) names no transponder.

@@ -20,4 +20,7 @@ public:
     virtual ~FileChooser() = default;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> choose(const FileDialogRequest& request) = 0;
+    // The entry of the request's filter that the last dialog showed when it closed ("Data-Files
+    // (*.hex)"); empty when the chooser cannot tell, and then the first entry counts.
+    virtual QString chosenFilter() const { return QString(); }
 };

@@ -29,6 +29,9 @@ class NonInteractiveFileChooser : public FileChooser
 public:
     void setNextPath(const QString& path) { m_paths.append(path); }
     std::optional<QString> choose(const FileDialogRequest& request) override;
+    // A path given in advance names the file in full: it is taken as it stands, as a dialog takes
+    // a name under the filter of all files.
+    QString chosenFilter() const override { return QStringLiteral("*"); }
 
 private:
     QStringList m_paths;

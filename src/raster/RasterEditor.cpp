@@ -10,6 +10,7 @@
 #include "raster/RasterFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -97,6 +98,12 @@ RasterEditor* RasterEditor::open(Session& s, int captionNumber, std::function<vo
     if (!editor)
         return nullptr;
     editor->caption = GetMessageText(s, captionNumber);
+    // Delete Step proposes no raster: the current one, which the list shows otherwise, is never
+    // deleted by a mere OK.
+    if (editor->mode() == Mode::Delete) {
+        editor->cbxMapName.index = -1;
+        editor->cbxMapName.editText.clear();
+    }
     editor->Form_Activate();
     return editor;
 }
@@ -614,8 +621,13 @@ void RasterEditor::info(int message)
     reports::ShowInformation(m_s, GetMessageText(m_s, message), reports::applicationTitle());
 }
 
-QString RasterEditor::checkedName(const QString& name, int emptyMessage, const QString& nameControl)
+QString RasterEditor::checkedName(const QString& typed, int emptyMessage, const QString& nameControl)
 {
+    // A raster's name is its file's name without ".map": typed with the ending, it names the same
+    // file, which keeps the ending in the form the raster menu lists.
+    QString name = typed;
+    if (name.endsWith(kMapSuffix, Qt::CaseInsensitive))
+        name.chop(kMapSuffix.size());
     if (name.trimmed().isEmpty()) {
         info(emptyMessage);
         focusTo(nameControl);
@@ -627,6 +639,20 @@ QString RasterEditor::checkedName(const QString& name, int emptyMessage, const Q
         return QString();
     }
     return name;
+}
+
+bool RasterEditor::deleteAgreed(const QString& path)
+{
+    QByteArray bytes;
+    const bool raster = QFileInfo(path).isFile() && !fs::readUserFile(path, &bytes, kDialogName) &&
+                        !rasterfile::parse(bytes).failed;
+    if (!raster)
+        reports::RefuseDelete(m_s, 3069, path);
+    if (!raster || !reports::ConfirmDelete(m_s, path)) {
+        focusTo(kMapList);
+        return false;
+    }
+    return true;
 }
 
 void RasterEditor::cmdOK_Click()
@@ -648,6 +674,8 @@ void RasterEditor::cmdOK_Click()
     const bool exists = fs::FileExists(path);
 
     if (m == Mode::Delete) {
+        if (exists && !deleteAgreed(path))
+            return;
         QFile file(path);
         if (exists && !file.remove()) {
             reports::ShowSystemError(

@@ -60,6 +60,7 @@ public:
 
     // The raster menu's commands: the editor, loaded when it is not open, gets the caption of its
     // mode (message 4300, 4301 or 4302) and comes to the front. An open editor keeps its grid.
+    // Delete mode starts with an empty name: the user picks the raster to delete.
     static RasterEditor* open(Session& session, int captionNumber, std::function<void()> initSpeech);
 
     // Reactions
@@ -142,8 +143,12 @@ private:
     bool inRange(int v) const;
     bool wellSpaced(int v, int row) const;
 
-    // The typed name of the mode, checked; empty when refused (the box has been shown).
-    QString checkedName(const QString& name, int emptyMessage, const QString& nameControl);
+    // The typed name of the mode without a ".map" ending (in any case), checked; empty when refused
+    // (the box has been shown).
+    QString checkedName(const QString& typed, int emptyMessage, const QString& nameControl);
+    // Whether the existing file `path` may go: a raster file (else message 3069) that the user
+    // agrees to delete (question 3067). Otherwise the focus goes back to the name list.
+    bool deleteAgreed(const QString& path);
     void info(int message);
     bool hasMarks() const { return flgTPMap.cols == RasterGrid::MaxCols; }
 

@@ -15,9 +15,10 @@ void LoadSatelliteBands(Session& session, int satelliteIndex)
         return;
     clsRecordset store = clsRecordset::of(session);
     store.Clear();
-    if (satelliteIndex >= session.SatelliteList.size())
+    const QString name = satellites::satelliteNameOf(session, session.form.cbxLnbSel.index, satelliteIndex);
+    if (name.isEmpty())
         return; // no such satellite: nothing to offer
-    const QString path = satellites::satelliteFilePath(session, session.SatelliteList.at(satelliteIndex));
+    const QString path = satellites::satelliteFilePath(session, name);
     if (!QFile::exists(path))
         return;
     const BandSplit split = SatelliteListReader::readBands(path);

@@ -5,6 +5,7 @@
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "satellites/SatelliteList.h"
 #include "satellites/dlgNewSAT.h"
 
 #include <QDir>
@@ -58,9 +59,8 @@ void openEditor(Session& s, const QString& path, int16_t mode, bool replaceAgree
 }
 
 // The open dialog until it yields an existing file; nothing when the user gives up.
-std::optional<QString> chooseExisting(Session& s, int title, BoxButtons buttons)
+std::optional<QString> chooseExisting(Session& s, FileDialogRequest request, BoxButtons buttons)
 {
-    FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, title);
     for (;;) {
         const std::optional<QString> chosen = s.chooseFile(request);
         if (!chosen) {
@@ -112,7 +112,8 @@ void mSatEdit_Click(Session& s)
 {
     if (!mayStart(s))
         return;
-    if (const std::optional<QString> path = chooseExisting(s, 3106, BoxButtons::YesNoCancel))
+    const FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, 3106);
+    if (const std::optional<QString> path = chooseExisting(s, request, BoxButtons::YesNoCancel))
         openEditor(s, *path, dlgNewSAT::fileEdit, false);
 }
 
@@ -120,8 +121,19 @@ void mSatDel_Click(Session& s)
 {
     if (!mayStart(s))
         return;
-    const std::optional<QString> path = chooseExisting(s, 3107, BoxButtons::YesNo);
+    // Deleting starts among the satellite lists with no name proposed: the name left from the last
+    // dialog (a project just saved, say) is never what the user means to delete.
+    FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, 3107);
+    request.folder = s.appPath(FolderName) + QLatin1Char('/');
+    request.fileName.clear();
+    const std::optional<QString> path = chooseExisting(s, request, BoxButtons::YesNo);
     if (!path)
+        return;
+    if (!isSatelliteListFile(s, *path)) {
+        reports::RefuseDelete(s, 3068, *path);
+        return;
+    }
+    if (!reports::ConfirmDelete(s, *path))
         return;
     QFile file(*path);
     if (!file.remove()) {
@@ -129,6 +141,8 @@ void mSatDel_Click(Session& s)
             s, AppError{fs::errorNumber(file.error(), file.exists()), Source, file.errorString()}, 3023);
         return;
     }
+    // The four inputs stop offering it at once; an input that uses it keeps it until the next start.
+    RefreshSatelliteLists(s);
     if (!QFileInfo::exists(*path))
         reports::ShowInformation(s, GetMessageText(s, 3011), reports::applicationTitle());
 }

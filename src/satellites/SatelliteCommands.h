@@ -13,8 +13,9 @@ namespace satellites
 void mSatAdd_Click(Session& session);
 // Edit Satellite: open dialog, question 3010 for a missing file, then the editor on the file.
 void mSatEdit_Click(Session& session);
-// Delete Satellite: open dialog, question 3010 for a missing file, then the file is deleted
-// (message 3011).
+// Delete Satellite: open dialog in <App>/Channellists with no name proposed, question 3010 for a
+// missing file; a file that is no satellite list is refused (message 3068); question 3067 names
+// the file, and only Yes deletes it (message 3011). The inputs' lists drop it at once.
 void mSatDel_Click(Session& session);
 
 } // namespace satellites

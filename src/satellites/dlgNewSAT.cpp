@@ -6,6 +6,7 @@
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "satellites/DvbScanTableConverter.h"
+#include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListDocument.h"
 #include "satellites/SatelliteListWriter.h"
 
@@ -566,6 +567,8 @@ void dlgNewSAT::writeFile()
         reports::ShowFileError(m_s, error, 3023);
         return;
     }
+    // A list written here is offered by the four inputs at once.
+    RefreshSatelliteLists(m_s);
     reports::ShowInformation(m_s, GetMessageText(m_s, 3018), reports::applicationTitle());
     unload();
 }

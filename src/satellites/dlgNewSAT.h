@@ -12,7 +12,8 @@
 class Session;
 
 // The satellite editor: one satellite list file as a grid with one row per transponder and a
-// free comment text above it. Modeless; it touches nothing of the program's state but its file.
+// free comment text above it. Modeless; it touches nothing of the program's state but its file and,
+// once the file is written, the satellites the inputs offer (a new list shows up in them at once).
 class dlgNewSAT : public Dialog
 {
 public:

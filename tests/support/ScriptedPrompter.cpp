@@ -88,13 +88,16 @@ void ScriptedPrompter::clear()
 std::optional<QString> ScriptedFileChooser::choose(const FileDialogRequest& request)
 {
     m_requests.append(request);
+    m_chosenFilter.clear();
     if (onChoose)
         onChoose(request);
     if (m_queue.isEmpty()) {
         QTest::qFail(("Unexpected file dialog: " + request.title.toUtf8()).constData(), __FILE__, __LINE__);
         return std::nullopt;
     }
-    return m_queue.takeFirst().path;
+    const Expectation next = m_queue.takeFirst();
+    m_chosenFilter = next.filter;
+    return next.path;
 }
 
 ScriptedFileChooser::~ScriptedFileChooser()
@@ -104,7 +107,12 @@ ScriptedFileChooser::~ScriptedFileChooser()
 
 void ScriptedFileChooser::expect(std::optional<QString> path, std::source_location where)
 {
-    m_queue.append(Expectation{std::move(path), where});
+    m_queue.append(Expectation{std::move(path), QString(), where});
+}
+
+void ScriptedFileChooser::expect(const QString& path, const QString& filter, std::source_location where)
+{
+    m_queue.append(Expectation{path, filter, where});
 }
 
 void ScriptedFileChooser::verifyDone()

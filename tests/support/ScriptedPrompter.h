@@ -63,7 +63,11 @@ public:
     ~ScriptedFileChooser() override;
 
     void expect(std::optional<QString> path, std::source_location where = std::source_location::current());
+    // The path, chosen while the dialog shows `filter` (an entry of the request's filter).
+    void expect(const QString& path, const QString& filter,
+                std::source_location where = std::source_location::current());
     std::optional<QString> choose(const FileDialogRequest& request) override;
+    QString chosenFilter() const override { return m_chosenFilter; }
     void verifyDone();
     // Runs at the moment each dialog shows, before it is answered.
     std::function<void(const FileDialogRequest&)> onChoose;
@@ -73,8 +77,10 @@ public:
 private:
     struct Expectation {
         std::optional<QString> path;
+        QString filter;
         std::source_location where;
     };
     QList<Expectation> m_queue;
     QList<FileDialogRequest> m_requests;
+    QString m_chosenFilter;
 };

@@ -19,7 +19,9 @@ std::optional<QString> QtFileChooser::choose(const FileDialogRequest& request)
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
 
+    m_chosenFilter.clear();
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    m_chosenFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
 }

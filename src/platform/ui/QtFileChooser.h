@@ -13,7 +13,9 @@ public:
     explicit QtFileChooser(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
     std::optional<QString> choose(const FileDialogRequest& request) override;
+    QString chosenFilter() const override { return m_chosenFilter; }
 
 private:
     QPointer<QWidget> m_parent;
+    QString m_chosenFilter;
 };
