@@ -21,6 +21,7 @@ struct SatelliteListDocument {
 
     bool isRead() const { return refusedLine == 0; }
 
+    // The lines are read in the form satellites::EditorLines (a CR at the line end dropped).
     // Comment lines lose their "#" and one blank after it; the header line and the closing "#"
     // line that the editor writes are left out. Program lines belong to the transponder above
     // them; a program line without a name is dropped, and program names above the first
