@@ -103,14 +103,14 @@ int ModeIfLow(int mode)
 {
     if (!validMode(mode))
         return 0;
-    return upperHalfMode(mode) ? 1600 : 950;
+    return upperHalfMode(mode) ? UpperHalfBottom : OutputLow;
 }
 
 int ModeIfHigh(int mode)
 {
     if (!validMode(mode))
         return 0;
-    return lowerHalfMode(mode) ? 1500 : 2150;
+    return lowerHalfMode(mode) ? LowerHalfTop : OutputHigh;
 }
 
 int ModeSatLow(int mode, double f)
@@ -118,8 +118,8 @@ int ModeSatLow(int mode, double f)
     if (!validMode(mode))
         return 0;
     if (upperHalfMode(mode))
-        return f > LowBandTop ? 12200 : 11350;
-    return 10700;
+        return UpperHalfBottom + (f > LowBandTop ? LoHigh : LoLow); // 12200 or 11350
+    return SatBandLow;
 }
 
 int ModeSatHigh(int mode, double f)
@@ -127,8 +127,8 @@ int ModeSatHigh(int mode, double f)
     if (!validMode(mode))
         return 0;
     if (lowerHalfMode(mode))
-        return f > LowBandTop ? 12100 : 11250;
-    return 12750;
+        return LowerHalfTop + (f > LowBandTop ? LoHigh : LoLow); // 12100 or 11250
+    return SatBandHigh;
 }
 
 } // namespace device

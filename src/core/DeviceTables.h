@@ -13,9 +13,39 @@ constexpr int BandCount = 4;
 constexpr int DiseqcCount = 5;
 constexpr int WorkingModeTotal = 7;
 
-constexpr int LoLow = 9750;
-constexpr int LoHigh = 10600;
-constexpr int LowBandTop = 11700; // a satellite frequency up to this belongs to a Low band
+// Frequency limits of the converter, in whole MHz. A satellite (downlink) frequency becomes an IF
+// behind the LNB: IF = satellite frequency - the LO of its band. The output channels leave the
+// converter at IFs too.
+
+// The satellite band the LNBs receive, and its split into the Low and High bands.
+constexpr int SatBandLow = 10700;  // lowest satellite frequency
+constexpr int SatBandHigh = 12750; // highest satellite frequency
+constexpr int LowBandTop = 11700;  // a satellite frequency up to this belongs to a Low band
+// The local oscillators of the bands.
+constexpr int LoLow = 9750;   // Low bands (band index 0 and 1)
+constexpr int LoHigh = 10600; // High bands (band index 2 and 3)
+
+// The IF range: the rasters, the frequency normalisation and the Expert page's fields. A value
+// above 0 and below IfLow is a frequency given in GHz.
+constexpr int IfLow = 950;
+constexpr int IfHigh = 2150;
+// The output band of the converter, where the working modes place the output channels.
+constexpr int OutputLow = IfLow;
+constexpr int OutputHigh = IfHigh;
+// The halves of the output band that the working modes other than Broadband use.
+constexpr int LowerHalfTop = 1500;    // the lower half is OutputLow to this
+constexpr int UpperHalfBottom = 1600; // the upper half is this to OutputHigh
+// An output IF below this is shown as a satellite frequency through the Low LO, one from here on
+// through the High LO (the Expert page's SAT form): the IF of the top of the Low band.
+constexpr int OutputLoSplit = LowBandTop - LoLow; // 1950
+
+// What an assignment on the Standard page takes: an input IF from IfLow up to InputIfHigh, or a
+// downlink from SatBandLow up to InputSatHigh (a High-band downlink whose IF is InputIfHigh).
+constexpr int InputIfHigh = 2200;
+constexpr int InputSatHigh = InputIfHigh + LoHigh; // 12800
+
+// The input and output IF fields of a device data file: 0 (nothing assigned) or IfLow to this.
+constexpr int DataFileIfHigh = InputIfHigh;
 
 constexpr int KindUserBand = 6;
 constexpr int KindChannel = 7;

@@ -1,5 +1,7 @@
 #include "core/Numbers.h"
 
+#include "core/DeviceTables.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -125,14 +127,15 @@ long long roundHalfEven(double value)
 
 int NormaliseToIf(double f)
 {
-    if (f > 0 && f < 950)
+    using namespace device;
+    if (f > 0 && f < IfLow)
         f *= 1000;
-    if (f >= 950 && f <= 2150) {
+    if (f >= IfLow && f <= IfHigh) {
         // already an IF
-    } else if (f >= 10700 && f <= 11700) {
-        f -= 9750;
-    } else if (f > 11700 && f <= 12750) {
-        f -= 10600;
+    } else if (f >= SatBandLow && f <= LowBandTop) {
+        f -= LoLow;
+    } else if (f > LowBandTop && f <= SatBandHigh) {
+        f -= LoHigh;
     } else {
         return 0;
     }
@@ -141,12 +144,14 @@ int NormaliseToIf(double f)
 
 int NormaliseToIfOnLo(double f, int lo)
 {
+    using device::IfHigh;
+    using device::IfLow;
     double g = f;
-    if (g > 0 && g < 950)
+    if (g > 0 && g < IfLow)
         g *= 1000;
-    if (!(g >= 950 && g <= 2150))
+    if (!(g >= IfLow && g <= IfHigh))
         g -= lo;
-    if (g >= 950 && g <= 2150)
+    if (g >= IfLow && g <= IfHigh)
         return static_cast<int>(roundHalfEven(g));
     return NormaliseToIf(f);
 }

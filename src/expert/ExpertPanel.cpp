@@ -21,15 +21,13 @@ namespace
 const QString CrLf = QStringLiteral("\r\n");
 const QString InputField = QStringLiteral("txtExpInFreq");
 
-// The satellite frequency of an output IF: the Low LO below 1950 MHz, the High LO from there.
-constexpr int OutputLoSplit = 1950;
-
-// Limits of the input frequency field.
-constexpr double FieldTop = 12750;
-constexpr double IfBottom = 950;
-constexpr double IfTop = 2150;
-constexpr double SatBottom = 10700;
-constexpr double GapMiddle = 6425;
+// Limits of the input frequency field: an IF or a satellite frequency. A value between the two
+// ranges goes to the nearer one.
+constexpr double FieldTop = device::SatBandHigh;
+constexpr double IfBottom = device::IfLow;
+constexpr double IfTop = device::IfHigh;
+constexpr double SatBottom = device::SatBandLow;
+constexpr double GapMiddle = (device::IfHigh + device::SatBandLow) / 2.0; // 6425
 
 bool satForm(const Session& s)
 {
@@ -56,7 +54,7 @@ int inputIfShown(const Session& s)
 
 int outputSat(int outputIf)
 {
-    return outputIf + (outputIf < OutputLoSplit ? device::LoLow : device::LoHigh);
+    return outputIf + (outputIf < device::OutputLoSplit ? device::LoLow : device::LoHigh);
 }
 
 void information(Session& s, int message)
@@ -297,11 +295,11 @@ void txtExpInFreq_LostFocus(Session& s)
         return;
     QString limit;
     if (v > FieldTop)
-        limit = QStringLiteral("12750");
+        limit = QString::number(device::SatBandHigh);
     else if (v < IfBottom)
-        limit = QStringLiteral("950");
+        limit = QString::number(device::IfLow);
     else if (v > IfTop && v < SatBottom)
-        limit = v < GapMiddle ? QStringLiteral("2150") : QStringLiteral("10700");
+        limit = QString::number(v < GapMiddle ? device::IfHigh : device::SatBandLow);
     if (limit.isEmpty()) {
         ShowExpertFrequencies(s);
         return;

@@ -14,7 +14,6 @@
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListReader.h"
 
-#include <QBuffer>
 #include <QFile>
 
 #include <algorithm>
@@ -135,11 +134,8 @@ QString LookUpTransponder(Session& s, const QString& digits, const QString& sate
         return QStringLiteral("--user defined-- Transponder frequency ") + digits + QStringLiteral(" MHz --");
     QByteArray bytes;
     QStringList found;
-    if (!fs::readUserFile(satellites::satelliteFilePath(s, satelliteName), &bytes, satelliteName)) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        found = SatelliteListReader::findTransponder(buffer, digits);
-    }
+    if (!fs::readUserFile(satellites::satelliteFilePath(s, satelliteName), &bytes, satelliteName))
+        found = SatelliteListReader::findTransponder(bytes, digits);
     if (!found.isEmpty()) {
         QString result = satelliteName + Tab;
         for (const QString& line : found)

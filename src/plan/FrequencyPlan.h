@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceTables.h"
 #include "core/Records.h"
 
 #include <QList>
@@ -12,8 +13,8 @@ class Session;
 // frequency, as wide as its transponder occupies, with the working mode's window around them.
 // Plain numbers in MHz, so that what is drawn where is known without a screen.
 struct FrequencyPlan {
-    static constexpr int BandLow = 950;
-    static constexpr int BandHigh = 2150;
+    static constexpr int BandLow = device::OutputLow;
+    static constexpr int BandHigh = device::OutputHigh;
     // Occupied bandwidth of a transponder whose symbol rate is unknown.
     static constexpr double DefaultWidth = 36.0;
     // Occupied bandwidth per MS/s of symbol rate (the roll-off of the carrier included).

@@ -23,11 +23,11 @@ namespace
 const QString kChangedByHand = QStringLiteral("   ***");
 const QString kTxtInFreq = QStringLiteral("txtInFreq");
 
-// Highest IF and downlink frequency an assignment takes.
-constexpr double kIfTop = 2200;
-constexpr double kIfBottom = 950;
-constexpr double kLowBandBottom = 10700;
-constexpr double kHighBandTop = 12800;
+// The IF and downlink frequencies an assignment takes.
+constexpr double kIfTop = device::InputIfHigh;
+constexpr double kIfBottom = device::IfLow;
+constexpr double kLowBandBottom = device::SatBandLow;
+constexpr double kHighBandTop = device::InputSatHigh;
 
 struct Assignment {
     bool inRange = false;

@@ -57,7 +57,7 @@ QString CurrentRasterName(const Session& s)
 bool RasterFitsWorkingMode(const Session& s)
 {
     int highest = 0;
-    int lowest = 2150;
+    int lowest = device::IfHigh;
     for (const RasterChannel& pos : s.raster) {
         const int v = positionIf(pos);
         if (v > highest)

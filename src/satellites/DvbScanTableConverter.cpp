@@ -1,5 +1,6 @@
 #include "satellites/DvbScanTableConverter.h"
 
+#include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/Numbers.h"
 
@@ -12,8 +13,8 @@
 namespace
 {
 
-constexpr int LowestSat = 10700;
-constexpr int HighestSat = 12750;
+constexpr int LowestSat = device::SatBandLow;
+constexpr int HighestSat = device::SatBandHigh;
 // Tables of one position list the same transponder a MHz or two apart; no two carriers of one
 // polarisation lie that close.
 constexpr int SameTransponderSpan = 2;

@@ -2,39 +2,20 @@
 
 #include "core/Cp1252.h"
 #include "core/Numbers.h"
+#include "satellites/SatelliteListLines.h"
 #include "satellites/SatelliteListReader.h"
 
 namespace
 {
 
-const QChar Tab = QLatin1Char('\t');
 const QString CrLf = QStringLiteral("\r\n");
 
-// The lines of a file: split at LF, a CR before the LF dropped; no line after a final line end.
-// Views into `text`, which outlives them.
-QList<QStringView> linesOf(const QString& text)
-{
-    QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QStringView& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    return lines;
-}
-
 // The first field of a program line that is not empty.
-QString programNameOf(QStringView line)
+QString programNameOf(const satellites::SatelliteListLines& line)
 {
-    qsizetype start = 0;
-    while (start < line.size()) {
-        qsizetype end = line.indexOf(Tab, start);
-        if (end < 0)
-            end = line.size();
-        if (end > start)
-            return line.mid(start, end - start).toString();
-        start = end + 1;
+    for (qsizetype k = 0; k < line.fieldCount(); ++k) {
+        if (!line.field(k).isEmpty())
+            return line.field(k).toString();
     }
     return QString();
 }
@@ -69,21 +50,21 @@ SatelliteListDocument SatelliteListDocument::read(const QByteArray& bytes)
     bool closedByHash = false;  // the last comment line was "#" alone, the line closing the block
     QStringList orphans;        // program names above the first transponder
     bool namesFromLine = false; // the last transponder's programs are the name on its own line
-    int lineNumber = 0;
     const QString text = cp1252::decode(bytes);
-    for (const QStringView line : linesOf(text)) {
-        ++lineNumber;
-        if (line.startsWith(QLatin1Char('#'))) {
+    satellites::SatelliteListLines lines(text, satellites::EditorLines);
+    while (lines.next()) {
+        const QStringView line = lines.text();
+        switch (lines.kind()) {
+        case SatelliteLineKind::Empty:
+            continue;
+        case SatelliteLineKind::Comment:
             if (line.startsWith(QLatin1String("#Frequenz")))
                 continue;
             comments.append(line.mid(line.startsWith(QLatin1String("# ")) ? 2 : 1).toString());
             closedByHash = line == QLatin1String("#");
             continue;
-        }
-        if (line.isEmpty())
-            continue;
-        if (line.front() == Tab) { // a program line: its first field is empty
-            const QString name = programNameOf(line);
+        case SatelliteLineKind::Program: {
+            const QString name = programNameOf(lines);
             if (name.isEmpty())
                 continue;
             if (doc.transponders.isEmpty()) {
@@ -97,23 +78,24 @@ SatelliteListDocument SatelliteListDocument::read(const QByteArray& bytes)
             doc.transponders.last().programs.append(name);
             continue;
         }
-        const QList<QStringView> fields = line.split(Tab);
-        const auto field = [&fields](qsizetype k) { return k < fields.size() ? fields[k].toString() : QString(); };
-        const QString frequency = field(0);
+        case SatelliteLineKind::Transponder:
+            break;
+        }
+        const QString frequency = lines.frequency();
         if (frequencyFault(frequency) != 0) {
-            doc.refusedLine = lineNumber;
+            doc.refusedLine = lines.number();
             return doc;
         }
         TransponderEntry t;
-        t.frequency = cleanFrequency(frequency);
-        t.polarisation = field(1);
-        t.transmissionMode = field(2);
-        t.symbolRate = field(3);
-        t.fec = field(4);
-        t.transponderNumber = field(5);
-        namesFromLine = fields.size() > 6 && !fields[6].isEmpty();
+        t.frequency = frequency;
+        t.polarisation = lines.field(1).toString();
+        t.transmissionMode = lines.field(2).toString();
+        t.symbolRate = lines.field(3).toString();
+        t.fec = lines.field(4).toString();
+        t.transponderNumber = lines.field(5).toString();
+        namesFromLine = !lines.field(6).isEmpty();
         if (namesFromLine)
-            t.programs.append(field(6));
+            t.programs.append(lines.field(6).toString());
         doc.transponders.append(t);
     }
     if (closedByHash)

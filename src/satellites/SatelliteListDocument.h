@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceTables.h"
 #include "satellites/TransponderEntry.h"
 
 #include <QByteArray>
@@ -11,8 +12,8 @@
 // from a file the editor wrote gives the same bytes again.
 struct SatelliteListDocument {
     // The frequencies the editor accepts, in MHz.
-    static constexpr int LowestFrequency = 10700;
-    static constexpr int HighestFrequency = 12750;
+    static constexpr int LowestFrequency = device::SatBandLow;
+    static constexpr int HighestFrequency = device::SatBandHigh;
 
     QString description; // the comment lines, CR LF between them
     QList<TransponderEntry> transponders;
@@ -21,6 +22,7 @@ struct SatelliteListDocument {
 
     bool isRead() const { return refusedLine == 0; }
 
+    // The lines are read in the form satellites::EditorLines (a CR at the line end dropped).
     // Comment lines lose their "#" and one blank after it; the header line and the closing "#"
     // line that the editor writes are left out. Program lines belong to the transponder above
     // them; a program line without a name is dropped, and program names above the first

@@ -10,13 +10,7 @@
 namespace
 {
 
-const QChar Tab = QLatin1Char('\t');
-
-bool isLineEndOnly(const QString& field)
-{
-    return field.isEmpty() || field == QLatin1String("\r") || field == QLatin1String("\n") ||
-           field == QLatin1String("\r\n");
-}
+using satellites::SatelliteListLines;
 
 // Band index for a polarisation ("H" or "V", either case) and a frequency in MHz; -1 for none.
 int bandOf(QStringView polarisation, double frequency)
@@ -27,6 +21,24 @@ int bandOf(QStringView polarisation, double frequency)
     if (polarisation.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0)
         return high ? 3 : 1;
     return -1;
+}
+
+// The band entry of the reader's current line (read in the form BandSplitLines). A line of one
+// character has no second field; so neither has a transponder line without a polarisation.
+std::optional<BandEntry> bandEntryOfLine(const SatelliteListLines& line)
+{
+    if (line.kind() != SatelliteLineKind::Transponder || !line.hasField(1))
+        return std::nullopt;
+    const QStringView polarisation = line.field(1);
+    if (bandOf(polarisation, 0) < 0)
+        return std::nullopt;
+    const QString text = line.frequency();
+    if (!SatelliteListReader::isNumber(text))
+        return std::nullopt;
+    const double value = numbers::numberOfText(text);
+    if (!(value > 0))
+        return std::nullopt;
+    return BandEntry{text, bandOf(polarisation, value)};
 }
 
 AppError readError(const QString& path, int number, const QString& description)
@@ -44,23 +56,9 @@ int BandSplit::total() const
     return n;
 }
 
-SatelliteLineKind SatelliteListReader::kindOf(QStringView line)
-{
-    if (line.isEmpty())
-        return SatelliteLineKind::Empty;
-    if (line.front() == QLatin1Char('#'))
-        return SatelliteLineKind::Comment;
-    if (line.front() == Tab)
-        return SatelliteLineKind::Program;
-    return SatelliteLineKind::Transponder;
-}
-
 QString SatelliteListReader::entryTextOf(const QString& frequencyField)
 {
-    QString text = isLineEndOnly(frequencyField) ? QStringLiteral("0") : frequencyField;
-    text.remove(QLatin1Char(','));
-    text.remove(QLatin1Char('.'));
-    return text;
+    return SatelliteListLines::frequencyOfField(frequencyField);
 }
 
 bool SatelliteListReader::isNumber(const QString& text)
@@ -70,42 +68,18 @@ bool SatelliteListReader::isNumber(const QString& text)
 
 std::optional<BandEntry> SatelliteListReader::bandEntryOf(QStringView line)
 {
-    if (line.size() <= 1 || kindOf(line) != SatelliteLineKind::Transponder)
-        return std::nullopt;
-    // Only the first two fields matter; the frequency field ends at the first TAB.
-    const qsizetype firstTab = line.indexOf(Tab);
-    if (firstTab < 0)
-        return std::nullopt;
-    const qsizetype secondTab = line.indexOf(Tab, firstTab + 1);
-    const QStringView polarisation = line.mid(firstTab + 1, secondTab < 0 ? -1 : secondTab - firstTab - 1);
-    if (bandOf(polarisation, 0) < 0)
-        return std::nullopt;
-
-    const QString text = entryTextOf(line.left(firstTab).toString());
-    if (!isNumber(text))
-        return std::nullopt;
-    const double value = numbers::numberOfText(text);
-    if (!(value > 0))
-        return std::nullopt;
-    const int band = bandOf(polarisation, value);
-    if (band < 0)
-        return std::nullopt;
-    return BandEntry{text, band};
+    SatelliteListLines lines(line, satellites::BandSplitLines);
+    return lines.next() ? bandEntryOfLine(lines) : std::nullopt;
 }
 
 BandSplit SatelliteListReader::readBands(const QByteArray& bytes)
 {
     BandSplit split;
     const QString text = cp1252::decode(bytes);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start < n) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = n;
-        if (const auto entry = bandEntryOf(QStringView(text).mid(start, end - start)))
+    SatelliteListLines lines(text, satellites::BandSplitLines);
+    while (lines.next()) {
+        if (const auto entry = bandEntryOfLine(lines))
             split.bands[entry->band].append(entry->text);
-        start = end + 1;
     }
     return split;
 }
@@ -165,45 +139,30 @@ QString SatelliteListReader::readLine(QIODevice& device)
 
 QString SatelliteListReader::readProgramLine(QIODevice& device)
 {
-    const QString line = readLine(device);
-    QString kept;
-    kept.reserve(line.size());
-    int tabs = 0;
-    for (QChar c : line) {
-        if (c == Tab && ++tabs > 3)
-            continue;
-        kept.append(c);
-    }
-    return kept;
+    return SatelliteListLines::withTabsKept(readLine(device), satellites::LookupLines.programTabs);
 }
 
 QString SatelliteListReader::frequencyKeyOf(const QString& line)
 {
-    QString key;
-    for (QChar c : line.left(6)) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            key.append(c);
-    }
-    return key;
+    return SatelliteListLines::digitKeyOf(line);
 }
 
 QStringList SatelliteListReader::findTransponder(QIODevice& device, const QString& frequencyDigits)
 {
-    while (!device.atEnd()) {
-        // Empty, comment and program lines are passed over before they are decoded.
-        const QByteArray raw = rawLineOf(device);
-        if (raw.isEmpty() || raw.front() == '#' || raw.front() == '\t')
+    return findTransponder(device.readAll(), frequencyDigits);
+}
+
+QStringList SatelliteListReader::findTransponder(const QByteArray& bytes, const QString& frequencyDigits)
+{
+    const QString text = cp1252::decode(bytes);
+    SatelliteListLines lines(text, satellites::LookupLines);
+    while (lines.next()) {
+        if (lines.kind() != SatelliteLineKind::Transponder || lines.frequency() != frequencyDigits)
             continue;
-        const QString line = cp1252::decode(raw);
-        if (frequencyKeyOf(line) != frequencyDigits)
-            continue;
-        QStringList found{line};
-        while (!device.atEnd()) {
-            const QString program = readProgramLine(device);
-            if (kindOf(program) != SatelliteLineKind::Program)
-                break;
-            found.append(program);
-            if (program.size() <= 2)
+        QStringList found{lines.text().toString()};
+        while (lines.next() && lines.kind() == SatelliteLineKind::Program) {
+            found.append(lines.text().toString());
+            if (lines.text().size() <= 2)
                 break;
         }
         return found;

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/DeviceTables.h"
+#include "satellites/SatelliteListLines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,9 +11,6 @@
 #include <optional>
 
 class QIODevice;
-
-// The kind of a satellite list line, decided by its first character.
-enum class SatelliteLineKind { Empty, Comment, Program, Transponder };
 
 // A transponder that the band split keeps: the entry text (the frequency without separators)
 // and its band index (0 Vertical Low, 1 Horizontal Low, 2 Vertical High, 3 Horizontal High).
@@ -31,12 +29,13 @@ struct BandSplit {
 };
 
 // Reads satellite list files (Windows-1252, CR LF) the way the band split and the transponder
-// lookup of the channel list see them. A line is the text up to the next LF; a CR before the LF
-// stays part of the line, so the last field of a line carries it.
+// lookup of the channel list see them: their lines in the forms satellites::BandSplitLines and
+// satellites::LookupLines. A line is the text up to the next LF; a CR before the LF stays part of
+// the line, so the last field of a line carries it.
 class SatelliteListReader
 {
 public:
-    static SatelliteLineKind kindOf(QStringView line);
+    static SatelliteLineKind kindOf(QStringView line) { return satellites::SatelliteListLines::kindOf(line); }
     static SatelliteLineKind kindOf(const QString& line) { return kindOf(QStringView(line)); }
 
     // The band entry of one line, or nothing when the band split skips the line: comments, program
@@ -56,11 +55,13 @@ public:
     // The look-up key of a transponder line: the digits among its first six characters
     // ("11,778\tH" gives "11778").
     static QString frequencyKeyOf(const QString& line);
-    // The transponder whose key is `frequencyDigits`, read on from the device's position: its line,
-    // then the program lines after it (as readProgramLine reads them) up to the first line that does
-    // not start with a TAB, or including the first one of two characters or less. Comment, program
-    // and empty lines are never a transponder line. Empty when no transponder line has the key.
+    // The transponder whose key is `frequencyDigits`, read on from the device's position (to its
+    // end): its line, then the program lines after it (as readProgramLine reads them) up to the
+    // first line that does not start with a TAB, or including the first one of two characters or
+    // less. Comment, program and empty lines are never a transponder line. Empty when no
+    // transponder line has the key.
     static QStringList findTransponder(QIODevice& device, const QString& frequencyDigits);
+    static QStringList findTransponder(const QByteArray& bytes, const QString& frequencyDigits);
 
     // The frequency text of a transponder line as an entry: "," and "." removed.
     static QString entryTextOf(const QString& frequencyField);
