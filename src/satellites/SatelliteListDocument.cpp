@@ -1,6 +1,7 @@
 #include "satellites/SatelliteListDocument.h"
 
 #include "core/Cp1252.h"
+#include "core/MessageNumbers.h"
 #include "core/Numbers.h"
 #include "satellites/SatelliteListReader.h"
 
@@ -53,12 +54,12 @@ int SatelliteListDocument::frequencyFault(const QString& text)
 {
     const QString clean = cleanFrequency(text);
     if (!SatelliteListReader::isNumber(clean))
-        return 3061;
+        return msg::FrequencyNotANumber;
     const double value = numbers::numberOfText(clean);
     if (value < LowestFrequency)
-        return 3062;
+        return msg::FrequencyTooLow;
     if (value > HighestFrequency)
-        return 3063;
+        return msg::FrequencyTooHigh;
     return 0;
 }
 
@@ -98,7 +99,9 @@ SatelliteListDocument SatelliteListDocument::read(const QByteArray& bytes)
             continue;
         }
         const QList<QStringView> fields = line.split(Tab);
-        const auto field = [&fields](qsizetype k) { return k < fields.size() ? fields[k].toString() : QString(); };
+        const auto field = [&fields](qsizetype k) {
+            return k < fields.size() ? fields[k].toString() : QString();
+        };
         const QString frequency = field(0);
         if (frequencyFault(frequency) != 0) {
             doc.refusedLine = lineNumber;
