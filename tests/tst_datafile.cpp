@@ -1,4 +1,5 @@
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "datafile/DataFileCodec.h"
 #include "datafile/DataFileCommands.h"
@@ -835,8 +836,7 @@ private slots:
         QCOMPARE(dialog.mode, FileDialogRequest::Mode::Open);
         QCOMPARE(dialog.title, QStringLiteral("Open Data File"));
         QCOMPARE(dialog.filter,
-                 QStringLiteral(
-                     "Data-Files (*.hex);;old Data-Files (*.old);;all Files (*.*)"));
+                 QStringLiteral("Data-Files (*.hex);;old Data-Files (*.old);;all Files (*.*)"));
         QCOMPARE(dialog.folder, QDir::currentPath());
         QCOMPARE(dialog.fileName, QStringLiteral("KSW410CL.HEX"));
         QCOMPARE(s.lastFileName, QStringLiteral("plan.hex"));
@@ -1149,10 +1149,10 @@ private slots:
     void damagedQuestionInEveryLanguage()
     {
         const QString english = "The file is damaged: its checksum does not match.\r\nLoad it anyway?";
-        QCOMPARE(GetMessageText(datafile::DamagedFileQuestion, 1, "KSW410 "), english);
-        QCOMPARE(GetMessageText(datafile::DamagedFileQuestion, 2, "KSW410 "), english);
+        QCOMPARE(GetMessageText(msg::DamagedFileLoadAnyway, 1, "KSW410 "), english);
+        QCOMPARE(GetMessageText(msg::DamagedFileLoadAnyway, 2, "KSW410 "), english);
         QCOMPARE(
-            GetMessageText(datafile::DamagedFileQuestion, 0, "KSW410 "),
+            GetMessageText(msg::DamagedFileLoadAnyway, 0, "KSW410 "),
             QString::fromUtf8("Die Datei ist beschädigt: ihre Prüfsumme stimmt nicht.\r\nTrotzdem laden?"));
     }
 

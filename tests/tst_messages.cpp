@@ -1,10 +1,16 @@
 #include "core/AppError.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
+#include "core/Session.h"
 #include "support/TestApp.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <functional>
 
 Q_DECLARE_METATYPE(BoxIcon)
 
@@ -21,6 +27,72 @@ QString text(int number, int language, const QString& deviceName = KswName)
 
 // The numbers whose texts differ in the third language.
 const QList<int> ThirdLanguageNumbers{3050, 3051, 3060, 3110, 4007, 4010, 4030, 4031, 4032, 4033, 4044};
+
+// A report as a command shows it, with the kind and the catalogue number its box must carry.
+struct ReportCase {
+    const char* name;
+    std::function<void(Session&)> show;
+    BoxKind kind;
+    int message;
+};
+
+const QList<ReportCase>& reportCases()
+{
+    const QString title = QStringLiteral("T");
+    const AppError notFound{53, QStringLiteral("src"), QStringLiteral("File not found")};
+    const AppError own{2027, QStringLiteral("src"), QStringLiteral("Broken")};
+    static const QList<ReportCase> cases{
+        {"information", [=](Session& s) { reports::ShowInformation(s, msg::DataSaved, title); },
+         BoxKind::Information, 3022},
+        {"information, completed text",
+         [=](Session& s) {
+             const QString text = GetMessageText(s, msg::TranspondersImported).arg(3).arg(1);
+             reports::ShowInformation(s, msg::TranspondersImported, text, title);
+         },
+         BoxKind::Information, 3065},
+        {"information, fixed text",
+         [=](Session& s) { reports::ShowInformation(s, QStringLiteral("x"), title); }, BoxKind::Information,
+         0},
+        {"question", [=](Session& s) { reports::AskQuestion(s, msg::HardwareSettingsDiffer, title); },
+         BoxKind::Question, 3044},
+        {"question, completed text",
+         [=](Session& s) {
+             const QString text = GetMessageText(s, msg::ChannelsDroppedByRaster).arg(QStringLiteral("Ch 1"));
+             reports::AskQuestion(s, msg::ChannelsDroppedByRaster, text, title, BoxIcon::Exclamation,
+                                  BoxButtons::OkCancel, BoxAnswer::Ok);
+         },
+         BoxKind::Question, 3070},
+        {"question, fixed text", [=](Session& s) { reports::AskQuestion(s, QStringLiteral("sure?"), title); },
+         BoxKind::Question, 0},
+        {"confirm delete", [](Session& s) { reports::ConfirmDelete(s, QStringLiteral("/a/b.txt")); },
+         BoxKind::Question, 3067},
+        {"refuse delete",
+         [](Session& s) { reports::RefuseDelete(s, msg::NotARasterFile, QStringLiteral("/a/b.map")); },
+         BoxKind::Information, 3069},
+        {"critical", [](Session& s) { reports::ShowCritical(s, QStringLiteral("Config-File not found.")); },
+         BoxKind::Critical, 0},
+        {"system error", [=](Session& s) { reports::ShowSystemError(s, own); }, BoxKind::ErrorReport, 0},
+        {"file error with its cancellation",
+         [=](Session& s) { reports::ShowFileError(s, notFound, msg::LoadingSettingsCanceled); },
+         BoxKind::ErrorReport, 3017},
+        {"file error of a program-defined number",
+         [=](Session& s) { reports::ShowFileError(s, own, msg::LoadingSettingsCanceled); },
+         BoxKind::ErrorReport, 0},
+        {"file error of a program-defined number, plain",
+         [=](Session& s) {
+             reports::ShowFileError(s, own, msg::LoadingSettingsCanceled, reports::OwnErrors::Plain);
+         },
+         BoxKind::ErrorReport, 0},
+        {"error report of a command",
+         [=](Session& s) {
+             reports::ShowErrorReport(
+                 s, msg::PrintCanceled,
+                 QStringLiteral("57: Error in Main Form\r\n") + GetMessageText(s, msg::PrintCanceled), title);
+         },
+         BoxKind::ErrorReport, 3025},
+    };
+    return cases;
+}
 } // namespace
 
 class TestMessages : public QObject
@@ -205,6 +277,35 @@ private slots:
         QFETCH(QString, third);
         QCOMPARE(text(number, 1), english);
         QCOMPARE(text(number, 2), third);
+    }
+
+    // Every name of MessageNumbers.h stands for an entry of the catalogue, and the English words
+    // its comment quotes are that entry's: a name cannot point at a number the catalogue lacks or
+    // at a neighbour.
+    void namedNumbersAreTheirEntries()
+    {
+        QFile header(QStringLiteral(KSW_TEST_DATA "/../../src/core/MessageNumbers.h"));
+        QVERIFY(header.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QRegularExpression named(QStringLiteral("^\\s+(\\w+) = (\\d+),\\s*// (.*)$"));
+        const QRegularExpression quoted(QStringLiteral("^\"([^\"]*)\""));
+        QSet<int> numbers;
+        for (const QString& line : QString::fromUtf8(header.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = named.match(line);
+            if (!m.hasMatch())
+                continue;
+            const int number = m.captured(2).toInt();
+            QVERIFY2(!numbers.contains(number), qPrintable(line));
+            numbers.insert(number);
+            QString english = text(number, 1);
+            QVERIFY2(english != EnglishDefault, qPrintable(line));
+            const QRegularExpressionMatch words = quoted.match(m.captured(3));
+            if (!words.hasMatch())
+                continue; // built from the device name
+            english.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            const QString start = words.captured(1).section(QStringLiteral("..."), 0, 0);
+            QVERIFY2(english.startsWith(start), qPrintable(line + " / " + english));
+        }
+        QVERIFY(numbers.contains(msg::FileExistsOverwrite)); // the header was read
     }
 
     void thirdLanguageOtherwiseEnglish()
@@ -417,6 +518,37 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("KSW410  - [Error]"));
         QCOMPARE(box.text, expected);
         QVERIFY(app.session->lastFileName.isEmpty());
+    }
+
+    // Every report's box says what it is and which message it shows, so that whoever answers it
+    // (the companion, a test) need not read its words; the text is the one of that message.
+    void reportsCarryKindAndMessage_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < reportCases().size(); ++i)
+            QTest::newRow(reportCases().at(i).name) << i;
+    }
+    void reportsCarryKindAndMessage()
+    {
+        QFETCH(int, index);
+        const ReportCase& c = reportCases().at(index);
+        TestApp app(TestApp::Data::Empty);
+        app.session->language = 0;
+        app.session->form.caption = KswName;
+        app.prompter.expectMessage(c.message, BoxAnswer::Yes);
+        c.show(*app.session);
+        QCOMPARE(app.prompter.shown().size(), 1);
+        const MessageBoxRequest& box = app.prompter.last();
+        QCOMPARE(box.kind, c.kind);
+        QCOMPARE(box.message, c.message);
+        if (c.message != 0) {
+            // The message's words, whatever values stand in its places.
+            QStringList words = GetMessageText(*app.session, c.message).split(QRegularExpression("%\\d"));
+            for (QString& w : words)
+                w = QRegularExpression::escape(w);
+            const QRegularExpression madeOf(words.join(".*"), QRegularExpression::DotMatchesEverythingOption);
+            QVERIFY2(madeOf.match(box.text).hasMatch(), qPrintable(box.text));
+        }
     }
 
     void fileErrorCancelledDialog()

@@ -1,3 +1,6 @@
+#include "core/MessageNumbers.h"
+#include "core/Reports.h"
+#include "core/Session.h"
 #include "support/TestApp.h"
 
 #include <QTest>
@@ -15,6 +18,19 @@ private slots:
         QEXPECT_FAIL("", "the expected box never showed", Continue);
         app.prompter.verifyDone();
         QCOMPARE(app.prompter.pending(), 0); // reported once, not again when the prompter goes
+    }
+
+    // A box expected by its message number answers only that message, in any language.
+    void boxOfAnotherMessageFails()
+    {
+        TestApp app;
+        app.session->language = 0;
+        app.prompter.expectMessage(msg::FileExistsOverwrite, BoxAnswer::No);
+        QEXPECT_FAIL("", "the box carries another message", Continue);
+        reports::AskQuestion(*app.session, msg::ChannelListNotEmptyOverwrite, reports::applicationTitle());
+        app.prompter.expectMessage(msg::FileExistsOverwrite, BoxAnswer::No);
+        QCOMPARE(reports::AskQuestion(*app.session, msg::FileExistsOverwrite, reports::applicationTitle()),
+                 BoxAnswer::No);
     }
 
     void expectedFileDialogThatNeverShowedFails()

@@ -1,5 +1,7 @@
 #include "core/Session.h"
+#include "datafile/DataFileCodec.h"
 #include "datafile/DataFileCommands.h"
+#include "platform/Settings.h"
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
 #include "support/Files.h"
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -22,12 +25,13 @@ struct Run {
     QString err;
 };
 
-Run runTool(const QStringList& args)
+// `settings`: what the user's program has stored (its language); none: nothing.
+Run runTool(const QStringList& args, Settings* settings = nullptr)
 {
     Run r;
     QTextStream out(&r.out);
     QTextStream err(&r.err);
-    r.status = tool::runTool(args, out, err);
+    r.status = tool::runTool(args, out, err, nullptr, settings);
     out.flush();
     err.flush();
     return r;
@@ -264,6 +268,91 @@ private slots:
             ++written;
         }
         QVERIFY(written > 0 && refused > 0); // the seed gives both outcomes
+    }
+
+    // The companion knows its boxes by kind and message number, not by their words: in German and
+    // in the third language it gives the same answers as in English, ends with the same status and
+    // writes the same file.
+    void answersDoNotDependOnTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        const struct {
+            const char* name;
+            QStringList args;
+            int status;
+        } cases[] = {
+            {"hardware settings differ, kept",
+             {"build", "old.cfg", "-o", "out.hex", "--list-number", "1"},
+             0},
+            {"hardware settings differ, recommended",
+             {"build", "old.cfg", "-o", "out.hex", "--list-number", "1", "--recommended-levels"},
+             0},
+            {"damaged device file refused", {"project", "damaged.hex", "-o", "out.cfg"}, 1},
+            {"damaged device file taken",
+             {"project", "damaged.hex", "-o", "out.cfg", "--ignore-checksum"},
+             0},
+            {"file error report", {"build", "bad.cfg", "-o", "out.hex"}, 1},
+            // A folder in the output's place: the overwrite question, then the save's error report.
+            {"error report of the save", {"build", "old.cfg", "-o", "folder.hex", "--list-number", "1"}, 1},
+            {"error report of the export", {"export", "old.cfg", "-o", "folder.rtf"}, 1},
+            {"not a device file", {"project", "bad.cfg", "-o", "out.cfg"}, 1},
+        };
+        for (const int language : {0, 2}) {
+            for (const auto& c : cases)
+                QTest::addRow("%s, language %d", c.name, language) << language << c.args << c.status;
+        }
+    }
+    void answersDoNotDependOnTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        Installation inst;
+        QByteArray old = readAll(testDataPath("project/Plant.cfg"));
+        old.replace("Revision=6", "Revision=5"); // asks whether to take the recommended levels
+        inst.app.writeFile("old.cfg", old);
+        QByteArray damaged = readAll(testDataPath("full-plan.hex"));
+        damaged[405] = char(uchar(damaged[405]) ^ 0x5A); // only the checksum is wrong
+        inst.app.writeFile("damaged.hex", damaged);
+        inst.app.writeFile("bad.cfg", "[VERSION-CONTROL]\r\nConfigName=Something else\r\n");
+
+        // The same command once without a stored language (English) and once with `language`.
+        // An output named "folder..." is a folder already.
+        const auto runIn = [&](const QString& folder, Settings* settings) {
+            QDir(inst.app.tempDir()).mkpath(folder);
+            for (const QString& a : args) {
+                if (a.startsWith("folder"))
+                    QDir(inst.app.tempDir()).mkpath(folder + '/' + a);
+            }
+            QStringList resolved;
+            for (int i = 0; i < args.size(); ++i) {
+                const bool output = i > 0 && args[i - 1] == "-o";
+                resolved << (i == 1   ? inst.app.appPath(args[i])
+                             : output ? inst.out(folder + '/' + args[i])
+                                      : args[i]);
+            }
+            return runTool(resolved << "--app" << inst.dir(), settings);
+        };
+        const Run english = runIn("english", nullptr);
+        MemorySettings stored;
+        stored.setValue(QStringLiteral("KSW410 _Duvizivire"), QStringLiteral("Language"),
+                        QString::number(language));
+        const Run other = runIn("other", &stored);
+
+        QCOMPARE(english.status, status);
+        QCOMPARE(other.status, status);
+        // The same boxes, one line each, in the same order; in German they read differently.
+        QCOMPARE(other.err.count('\n'), english.err.count('\n'));
+        if (language == 0)
+            QVERIFY2(other.err != english.err, qPrintable(other.err));
+        const QString output = args.at(args.indexOf("-o") + 1);
+        const QString englishFile = inst.out("english/" + output);
+        const QString otherFile = inst.out("other/" + output);
+        QCOMPARE(QFileInfo(otherFile).isFile(), status == 0);
+        QCOMPARE(QFileInfo(englishFile).isFile(), status == 0);
+        QCOMPARE(readAll(otherFile), readAll(englishFile));
     }
 
     void helpOfTheProgramCommands()

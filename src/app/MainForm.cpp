@@ -5,6 +5,7 @@
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/GivenFile.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "datafile/DataFileCommands.h"
@@ -292,17 +293,17 @@ void MainForm::mRZrl_Click(int k)
 
 void MainForm::mRAdd_Click()
 {
-    RasterEditor::open(m_s, 4300, [this] { shell::InitSpeech(m_s); });
+    RasterEditor::open(m_s, msg::RasterEditorCreateTitle, [this] { shell::InitSpeech(m_s); });
 }
 
 void MainForm::mREdit_Click()
 {
-    RasterEditor::open(m_s, 4301, [this] { shell::InitSpeech(m_s); });
+    RasterEditor::open(m_s, msg::RasterEditorEditTitle, [this] { shell::InitSpeech(m_s); });
 }
 
 void MainForm::mRDel_Click()
 {
-    RasterEditor::open(m_s, 4302, [this] { shell::InitSpeech(m_s); });
+    RasterEditor::open(m_s, msg::RasterEditorDeleteTitle, [this] { shell::InitSpeech(m_s); });
 }
 
 void MainForm::mDevKSW_Click(int index)

@@ -1,5 +1,7 @@
 #include "core/DeviceTables.h"
 
+#include "core/MessageNumbers.h"
+
 namespace device
 {
 
@@ -91,7 +93,7 @@ QStringList amplifierStepTexts()
 
 int workingModeCaptionMessage(int mode)
 {
-    return validMode(mode) ? 4171 + mode : 0;
+    return validMode(mode) ? msg::WorkingModeBroadband + mode : 0;
 }
 
 QString workingModePicture(int mode)

@@ -4,6 +4,7 @@
 #include "core/FileDialogs.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "plan/ChannelList.h"
@@ -47,13 +48,13 @@ AppError cancelled()
 
 void reportWriterError(Session& s, const AppError& error)
 {
-    reports::ShowFileError(s, error, 3023);
+    reports::ShowFileError(s, error, msg::SavingDataCanceled);
 }
 
 // The reader's variant of the file error report: the information icon in both cases.
 void reportReaderError(Session& s, const AppError& error)
 {
-    reports::ShowFileError(s, error, 3017, reports::OwnErrors::Plain);
+    reports::ShowFileError(s, error, msg::LoadingSettingsCanceled, reports::OwnErrors::Plain);
 }
 
 // A byte beyond the file's size is enough to know that the file is too long.
@@ -128,7 +129,7 @@ bool SaveHexFile(Session& s)
     }
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
-    request.title = GetMessageText(s, 3104);
+    request.title = GetMessageText(s, msg::SaveDataFileTitle);
     request.filter = filedialog::qtFilter(SaveFilter);
     request.folder = initialFolder(s, true);
     request.fileName = s.DataFileName;
@@ -145,7 +146,7 @@ bool SaveHexFile(Session& s)
         if (path.isEmpty() || !QFileInfo::exists(path))
             break;
         const BoxAnswer answer =
-            reports::AskQuestion(s, GetMessageText(s, 3008), reports::applicationTitle(),
+            reports::AskQuestion(s, msg::FileExistsOverwrite, reports::applicationTitle(),
                                  BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
         if (answer == BoxAnswer::Yes)
             break;
@@ -162,7 +163,7 @@ bool SaveHexFile(Session& s)
         }
     }
     channellist::RebuildChannelList(s);
-    reports::ShowInformation(s, GetMessageText(s, 3022), reports::windowCaption(s));
+    reports::ShowInformation(s, msg::DataSaved, reports::windowCaption(s));
     return !path.isEmpty();
 }
 
@@ -276,7 +277,7 @@ bool LoadHexFile(Session& s)
     bool clearFirst = false;
     if (!store::IsChannelPlanEmpty(s)) {
         const BoxAnswer answer =
-            reports::AskQuestion(s, GetMessageText(s, 3015), reports::applicationTitle(),
+            reports::AskQuestion(s, msg::ChannelListNotEmptyOverwrite, reports::applicationTitle(),
                                  BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
         if (answer != BoxAnswer::Ok)
             return false;
@@ -286,7 +287,7 @@ bool LoadHexFile(Session& s)
 
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
-    request.title = GetMessageText(s, 3103);
+    request.title = GetMessageText(s, msg::OpenDataFileTitle);
     request.filter = filedialog::qtFilter(OpenFilter);
     request.folder = initialFolder(s, false);
     request.fileName = s.DataFileName;
@@ -308,8 +309,8 @@ bool LoadHexFile(Session& s)
             }
             if (bytes.size() != FileSize) {
                 const BoxAnswer again =
-                    reports::AskQuestion(s, GetMessageText(s, 3020), reports::windowCaption(s),
-                                         BoxIcon::Information, BoxButtons::YesNo, BoxAnswer::Yes);
+                    reports::AskQuestion(s, msg::WrongFile, reports::windowCaption(s), BoxIcon::Information,
+                                         BoxButtons::YesNo, BoxAnswer::Yes);
                 if (again != BoxAnswer::Yes)
                     return false;
                 request.folder = s.lastFolder;
@@ -320,9 +321,9 @@ bool LoadHexFile(Session& s)
             // A damaged file would program the converter with whatever the damage left; it is taken
             // only when the user says so.
             if (!content.checksumOk) {
-                const BoxAnswer load = reports::AskQuestion(s, GetMessageText(s, DamagedFileQuestion),
-                                                            reports::applicationTitle(), BoxIcon::Exclamation,
-                                                            BoxButtons::YesNo, BoxAnswer::No);
+                const BoxAnswer load =
+                    reports::AskQuestion(s, msg::DamagedFileLoadAnyway, reports::applicationTitle(),
+                                         BoxIcon::Exclamation, BoxButtons::YesNo, BoxAnswer::No);
                 if (load != BoxAnswer::Yes)
                     return false;
             }
@@ -336,7 +337,7 @@ bool LoadHexFile(Session& s)
             s.FileInformation = content.identification;
             bool recommendedLevels = false;
             if (isOlderRevision(content.version)) {
-                recommendedLevels = reports::AskQuestion(s, GetMessageText(s, 3044),
+                recommendedLevels = reports::AskQuestion(s, msg::HardwareSettingsDiffer,
                                                          reports::applicationTitle(), BoxIcon::Information,
                                                          BoxButtons::YesNo, BoxAnswer::Yes) == BoxAnswer::Yes;
             }
@@ -353,7 +354,7 @@ bool LoadHexFile(Session& s)
         break;
     }
     channellist::RebuildChannelList(s);
-    reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+    reports::ShowInformation(s, msg::SettingsLoaded, reports::windowCaption(s));
     return !path.isEmpty();
 }
 

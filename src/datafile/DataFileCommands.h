@@ -16,8 +16,6 @@ namespace datafile
 // fields themselves would raise them.
 constexpr int ErrValueWithoutEntry = 380;
 constexpr int ErrOverflow = 6;
-// The question before a file whose checksum does not match is taken into the plan.
-constexpr int DamagedFileQuestion = 3066;
 
 // The plan as the writer sees it now: the input lists, the working-mode list, the raster name,
 // the store records 1 to 9 and the user-band capability; the list number from the session's clock.
@@ -30,7 +28,7 @@ constexpr int DamagedFileQuestion = 3066;
 // identification.
 [[nodiscard]] AppError writeDataFile(Session& session, const QString& path);
 
-// Save Hex-File (mSave, cmdCreate, cmdExpCreate): dialog, overwrite question, writing, message 3022.
+// Save Hex-File (mSave, cmdCreate, cmdExpCreate): dialog, overwrite question, writing, msg::DataSaved.
 // True when a file was written.
 bool SaveHexFile(Session& session);
 
@@ -45,11 +43,11 @@ AppError refusalOf(const DataFileContent& content);
 [[nodiscard]] AppError applyDataFile(Session& session, const DataFileContent& content,
                                      bool recommendedLevels);
 
-// Load Hex-File (mOpen): question 3015, dialog, 408-byte test, checksum question, version check,
-// reading, message 3016. The plan is cleared only once the chosen file has been read and found
-// sound, and a store that fails while the file is taken puts everything back: a cancelled dialog,
-// a refused file or a failed load leaves inputs, raster, working mode, output channels and store
-// as they were. True when a file was read into the plan.
+// Load Hex-File (mOpen): question msg::ChannelListNotEmptyOverwrite, dialog, 408-byte test, checksum
+// question, version check, reading, msg::SettingsLoaded. The plan is cleared only once the chosen file has
+// been read and found sound, and a store that fails while the file is taken puts everything back: a cancelled
+// dialog, a refused file or a failed load leaves inputs, raster, working mode, output channels and store as
+// they were. True when a file was read into the plan.
 bool LoadHexFile(Session& session);
 
 // Selects the raster whose menu caption equals `name` without its trailing blanks; otherwise

@@ -3,6 +3,7 @@
 #include "core/FileDialogs.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "documents/DocumentTexts.h"
@@ -42,8 +43,8 @@ QString proposedName(const QString& field)
 }
 
 // The export's error report: nothing for a cancelled dialog (its flag is set); the program's own
-// numbers in the short form, every other error with message 3014. The last-used file name is
-// forgotten.
+// numbers in the short form, every other error with msg::SavingChannelListCanceled. The
+// last-used file name is forgotten.
 void reportExportError(Session& s, const AppError& error)
 {
     if (error.number == ErrNo::DialogCancelled) {
@@ -53,12 +54,14 @@ void reportExportError(Session& s, const AppError& error)
     const QString caption = reports::windowCaption(s);
     const QString number = QString::number(error.number);
     if (error.number >= 1001 && error.number <= 9999) {
-        reports::ShowInformation(s, number + GetMessageText(s, 3026) + error.source + CrLf + error.description,
-                                 caption + GetMessageText(s, 3027));
+        reports::ShowErrorReport(
+            s, 0, number + GetMessageText(s, msg::ErrorIn) + error.source + CrLf + error.description,
+            caption + GetMessageText(s, msg::ErrorTitleSuffix));
     } else {
-        reports::ShowInformation(s,
+        // This report's title is the English one in every language.
+        reports::ShowErrorReport(s, msg::SavingChannelListCanceled,
                                  number + error.source + CrLf + error.description + QStringLiteral(".  ") +
-                                     GetMessageText(s, 3014),
+                                     GetMessageText(s, msg::SavingChannelListCanceled),
                                  caption + QStringLiteral(" - [Error]"));
     }
     s.lastFileName.clear();
@@ -69,7 +72,7 @@ std::optional<QString> chooseTarget(Session& s, const FileKind& kind)
 {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
-    request.title = GetMessageText(s, 3100);
+    request.title = GetMessageText(s, msg::SaveChannelListTitle);
     request.filter = filedialog::qtFilter(kind.filter);
     request.folder = s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : s.lastFolder;
     request.fileName = proposedName(s.lastFileName);
@@ -85,8 +88,8 @@ std::optional<QString> chooseTarget(Session& s, const FileKind& kind)
         if (!QFileInfo::exists(path))
             return path;
         const BoxAnswer answer =
-            reports::AskQuestion(s, GetMessageText(s, 3008), reports::applicationTitle(), BoxIcon::Information,
-                                 BoxButtons::YesNoCancel, BoxAnswer::Yes);
+            reports::AskQuestion(s, msg::FileExistsOverwrite, reports::applicationTitle(),
+                                 BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
         // Yes: the old file is replaced once the new one is complete (the save helper).
         if (answer == BoxAnswer::Yes)
             return path;
@@ -97,7 +100,7 @@ std::optional<QString> chooseTarget(Session& s, const FileKind& kind)
     }
 }
 
-// Writes the document that `make` gives (or its error) to a chosen file; message 3013.
+// Writes the document that `make` gives (or its error) to a chosen file; msg::ChannelListSaved.
 template <class Make> bool exportTo(Session& s, const FileKind& kind, Make make)
 {
     s.dialogCancelled = false;
@@ -112,16 +115,16 @@ template <class Make> bool exportTo(Session& s, const FileKind& kind, Make make)
         reportExportError(s, error);
         return false;
     }
-    reports::ShowInformation(s, GetMessageText(s, 3013), reports::windowCaption(s));
+    reports::ShowInformation(s, msg::ChannelListSaved, reports::windowCaption(s));
     return true;
 }
 
-// Message 3024 for a text with nothing to print.
+// msg::NothingToPrint for a text with nothing to print.
 bool refusedAsEmpty(Session& s, const QString& text)
 {
     if (!text.isEmpty())
         return false;
-    reports::ShowInformation(s, GetMessageText(s, 3024), reports::windowCaption(s));
+    reports::ShowInformation(s, msg::NothingToPrint, reports::windowCaption(s));
     return true;
 }
 
@@ -130,15 +133,15 @@ void print(Session& s, const PrintJob& job)
     s.events->refresh(); // the print dialog shows over the window as it is
     const PrintOutcome outcome = s.printing->print(job);
     if (outcome.status == PrintOutcome::Status::Cancelled) {
-        reports::ShowInformation(s, GetMessageText(s, 3025), reports::windowCaption(s));
+        reports::ShowInformation(s, msg::PrintCanceled, reports::windowCaption(s));
     } else if (outcome.fileError != 0) {
         // Output to a file that was not written: said, as a file command says it, since nothing
         // else would tell the user that the file is missing or still the old one.
-        reports::ShowInformation(s,
-                                 QString::number(outcome.fileError) + GetMessageText(s, 3026) + MainFormSource +
-                                     CrLf + outcome.file + QStringLiteral(": ") + outcome.error + CrLf +
-                                     GetMessageText(s, 3025),
-                                 reports::windowCaption(s) + GetMessageText(s, 3027));
+        reports::ShowErrorReport(s, msg::PrintCanceled,
+                                 QString::number(outcome.fileError) + GetMessageText(s, msg::ErrorIn) +
+                                     MainFormSource + CrLf + outcome.file + QStringLiteral(": ") +
+                                     outcome.error + CrLf + GetMessageText(s, msg::PrintCanceled),
+                                 reports::windowCaption(s) + GetMessageText(s, msg::ErrorTitleSuffix));
     }
     // Any other failure after the dialog is skipped without a message, as every step of printing.
 }

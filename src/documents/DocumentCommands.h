@@ -9,7 +9,7 @@ namespace documents
 
 // File > "Export to RichTextFile" (mExp) and the channel list's "Save as Rtf" (mRMRtbSvRtf):
 // the file dialog (no extension proposed), ".rtf" added unless the name ends in it, the
-// overwrite question (No shows the dialog again), the file through the save helper, message 3013.
+// overwrite question (No shows the dialog again), the file through the save helper, msg::ChannelListSaved.
 // True when the file was written.
 bool ExportChannelList(Session& session);
 void mExp_Click(Session& session);
@@ -20,10 +20,10 @@ void mRMRtbSvRtf_Click(Session& session);
 bool ExportChannelListPdf(Session& session);
 void mExpPdf_Click(Session& session);
 
-// File > "Print" (mPrint2) and the channel list's "Print" (mRMRtbPrint): message 3024 for an
-// empty list, the print dialog, message 3025 when it is cancelled. A failure while printing is
+// File > "Print" (mPrint2) and the channel list's "Print" (mRMRtbPrint): msg::NothingToPrint for an
+// empty list, the print dialog, msg::PrintCanceled when it is cancelled. A failure while printing is
 // skipped without a message, except that printing to a file that is not written shows the error
-// report (number, file, cause, message 3025). The list box keeps its text and font.
+// report (number, file, cause, msg::PrintCanceled). The list box keeps its text and font.
 void PrintChannelList(Session& session);
 void mPrint2_Click(Session& session);
 void mRMRtbPrint_Click(Session& session);
@@ -33,7 +33,7 @@ void mRMRtbPrint_Click(Session& session);
 void mRMExpTxtPrn_Click(Session& session);
 
 // File > "Print Preview..." (mPrintPrv) shows the printed channel list, the overview's
-// "Print Preview..." (mRMExpTxtPrv) the printed overview; message 3024 when the text is empty.
+// "Print Preview..." (mRMExpTxtPrv) the printed overview; msg::NothingToPrint when the text is empty.
 void mPrintPrv_Click(Session& session);
 void mRMExpTxtPrv_Click(Session& session);
 

@@ -1,6 +1,7 @@
 #include "documents/DocumentTexts.h"
 
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "documents/RtfWriter.h"
 #include "platform/Clock.h"
@@ -18,10 +19,10 @@ constexpr double PrinterPointSize = 10.0;
 constexpr double ListMarginMm = 0.8 * 25.4; // 1152 twips
 constexpr double OverviewMarginMm = 20.0;
 
-QString heading(const Session& s, int titleMessage, int dashes)
+QString heading(const Session& s, msg::Number titleMessage, int dashes)
 {
-    return GetMessageText(s, titleMessage) + CrLf + GetMessageText(s, 3109) + dateText(s.clock->today()) +
-           CrLf + QString(dashes, QLatin1Char('-')) + CrLf + CrLf;
+    return GetMessageText(s, titleMessage) + CrLf + GetMessageText(s, msg::DateHeading) +
+           dateText(s.clock->today()) + CrLf + QString(dashes, QLatin1Char('-')) + CrLf + CrLf;
 }
 
 PrintJob job(const QString& heading, const QString& text)
@@ -43,17 +44,17 @@ QString dateText(const QDate& date)
 
 QString exportHeading(const Session& s)
 {
-    return heading(s, 3108, 77);
+    return heading(s, msg::ExportHeading, 77);
 }
 
 QString listHeading(const Session& s)
 {
-    return heading(s, 3112, 77);
+    return heading(s, msg::PrintHeading, 77);
 }
 
 QString overviewHeading(const Session& s)
 {
-    return heading(s, 3114, 75);
+    return heading(s, msg::ExpertPrintHeading, 75);
 }
 
 QStringList linesOf(const QString& text)

@@ -16,9 +16,9 @@ namespace documents
 // The date as every heading writes it, in every language: mm-dd-yyyy.
 QString dateText(const QDate& date);
 
-// The headings, lines ending in CR LF: the title line (3108 for the file, 3112 for the printed
-// list, 3114 for the overview), "Date: " with today's date from the session's clock, a line of
-// dashes (77; 75 for the overview) and an empty line.
+// The headings, lines ending in CR LF: the title line (msg::ExportHeading for the file,
+// msg::PrintHeading for the printed list, msg::ExpertPrintHeading for the overview), "Date: " with today's
+// date from the session's clock, a line of dashes (77; 75 for the overview) and an empty line.
 QString exportHeading(const Session& session);
 QString listHeading(const Session& session);
 QString overviewHeading(const Session& session);

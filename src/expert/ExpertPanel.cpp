@@ -1,7 +1,7 @@
 #include "expert/ExpertPanel.h"
 
 #include "core/DeviceTables.h"
-#include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Numbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
@@ -57,9 +57,9 @@ int outputSat(int outputIf)
     return outputIf + (outputIf < device::OutputLoSplit ? device::LoLow : device::LoHigh);
 }
 
-void information(Session& s, int message)
+void information(Session& s, msg::Number message)
 {
-    reports::ShowInformation(s, GetMessageText(s, message), reports::applicationTitle());
+    reports::ShowInformation(s, message, reports::applicationTitle());
 }
 
 // Selects an entry as the program does; an index the list does not have selects nothing.
@@ -167,7 +167,7 @@ void showExpertPage(Session& s)
 void GotoRecordSet(Session& s, int n)
 {
     if (n < 1 || n > device::ChannelCount) {
-        information(s, 3052);
+        information(s, msg::RecordNotAvailable);
         return;
     }
     const std::optional<ChannelRecord> read = readRecord(s, n);
@@ -304,7 +304,7 @@ void txtExpInFreq_LostFocus(Session& s)
         ShowExpertFrequencies(s);
         return;
     }
-    information(s, 3028);
+    information(s, msg::InputFrequencyOutOfRange);
     field.text = limit;
     focusInputField(s);
 }
@@ -342,12 +342,12 @@ void cmdExpSave_Click(Session& s)
 {
     MainFormControls& f = s.form;
     if (f.ckExpTPen.checked && valueOf(f.txtExpInFreq) < IfBottom) {
-        information(s, 3030);
+        information(s, msg::InputFrequencyOutOfRangeCannotSave);
         focusInputField(s);
         return;
     }
     if (f.ckExpTPen.checked && valueOf(f.txtExpOutFreq) < IfBottom) {
-        information(s, 3030);
+        information(s, msg::InputFrequencyOutOfRangeCannotSave);
         return;
     }
     const int n = s.rs_current;
@@ -393,7 +393,7 @@ void cmdExpRSFirst_Click(Session& s)
         s.rs_current = 1;
         ShowRecordFields(s, 1);
     } else {
-        information(s, 3050);
+        information(s, msg::FirstRecordReached);
     }
 }
 
@@ -403,7 +403,7 @@ void cmdExpRsDwn_Click(Session& s)
         --s.rs_current;
         ShowRecordFields(s, s.rs_current);
     } else {
-        information(s, 3050);
+        information(s, msg::FirstRecordReached);
     }
 }
 
@@ -413,7 +413,7 @@ void cmdExpRsUp_Click(Session& s)
         ++s.rs_current;
         ShowRecordFields(s, s.rs_current);
     } else {
-        information(s, 3051);
+        information(s, msg::LastRecordReached);
     }
 }
 

@@ -14,7 +14,7 @@ namespace expert
 // The Expert tab was chosen: record 1 in IF form, levels completed, the overview rebuilt.
 void showExpertPage(Session& session);
 
-// Loads record n (1..9) into the page; any other n: message 3052 and nothing changes.
+// Loads record n (1..9) into the page; any other n: msg::RecordNotAvailable and nothing changes.
 void GotoRecordSet(Session& session, int n);
 // Puts store record n into the fields (the navigation buttons and Save).
 void ShowRecordFields(Session& session, int n);
@@ -36,7 +36,8 @@ bool txtExpInFreq_KeyPress(QChar c);
 QString keptOfInsertedText(const QString& text);
 // The field got the focus, or was clicked: its whole text is selected.
 void txtExpInFreq_GotFocus(Session& session);
-// The field lost the focus: a value out of range becomes the nearest limit after message 3028.
+// The field lost the focus: a value out of range becomes the nearest limit after
+// msg::InputFrequencyOutOfRange.
 void txtExpInFreq_LostFocus(Session& session);
 void ckExpTPen_Click(Session& session);
 void cbxExpLnb_Click(Session& session);

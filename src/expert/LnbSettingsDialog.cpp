@@ -1,6 +1,7 @@
 #include "expert/LnbSettingsDialog.h"
 
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "expert/ExpertPanel.h"
@@ -40,7 +41,7 @@ void LnbSettingsDialog::Form_Load()
     for (int i = 0; i < device::InputCount; ++i) {
         const LnbInput& input = s.lnbInputs[i];
         ListControl& band = cbxSatBd[i];
-        band.items = QStringList{GetMessageText(s, 4165)} + device::bandNames();
+        band.items = QStringList{GetMessageText(s, msg::BandUnused)} + device::bandNames();
         m_satBdTag[i] = input.satelliteIndex <= 0 ? UnusedEntry : input.bandIndex + 1;
         band.index = validIndex(m_satBdTag[i], band.count());
 
@@ -51,14 +52,15 @@ void LnbSettingsDialog::Form_Load()
 
         band.toolTip = ListToolTip;
         command.toolTip = ListToolTip;
-        lblInput[i].text = GetMessageText(s, 4401) + QLatin1Char(' ') + QString::number(i + 1);
-        lblSatBd[i].text = GetMessageText(s, 4141);
-        lblDiseqc[i].text = GetMessageText(s, 4146);
+        lblInput[i].text =
+            GetMessageText(s, msg::LnbSettingsInputLabel) + QLatin1Char(' ') + QString::number(i + 1);
+        lblSatBd[i].text = GetMessageText(s, msg::SatelliteBandLabel);
+        lblDiseqc[i].text = GetMessageText(s, msg::DiseqcLabel);
         m_satelliteIndex[i].reset();
     }
-    caption = GetMessageText(s, 4400);
-    cmdOK.caption = GetMessageText(s, 4410);
-    cmdCancel.caption = GetMessageText(s, 4411);
+    caption = GetMessageText(s, msg::LnbSettingsTitle);
+    cmdOK.caption = GetMessageText(s, msg::LnbSettingsOkButton);
+    cmdCancel.caption = GetMessageText(s, msg::LnbSettingsCancelButton);
     bSettingsChanged = false;
 }
 

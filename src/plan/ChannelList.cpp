@@ -4,6 +4,7 @@
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Numbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
@@ -43,9 +44,9 @@ QString userBandSuffix(int mode)
 QString headerText(Session& s)
 {
     const QString dashes(77, QLatin1Char('-'));
-    return GetMessageText(s, 3111) + s.FileInformation + CrLf + GetMessageText(s, 3113) +
-           raster::CurrentRasterName(s) + CrLf + dashes + CrLf + GetMessageText(s, 3110) + CrLf + dashes +
-           CrLf + CrLf;
+    return GetMessageText(s, msg::FileInformationHeading) + s.FileInformation + CrLf +
+           GetMessageText(s, msg::FrequencyStepHeading) + raster::CurrentRasterName(s) + CrLf + dashes +
+           CrLf + GetMessageText(s, msg::ChannelListColumns) + CrLf + dashes + CrLf + CrLf;
 }
 
 QString entryText(Session& s, int p)
@@ -251,7 +252,7 @@ void DeleteLine(Session& s)
 {
     TextControl& rtb = s.form.Rtb;
     if (rtb.selLength <= 0) {
-        reports::ShowInformation(s, GetMessageText(s, 3021), reports::applicationTitle());
+        reports::ShowInformation(s, msg::NoEntrySelected, reports::applicationTitle());
         rtb.selStart = 0;
         rtb.selLength = 0;
     }

@@ -3,6 +3,7 @@
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 
@@ -24,7 +25,7 @@ bool validNumber(int n)
 
 void recordNotAvailable(Session& session)
 {
-    reports::ShowInformation(session, GetMessageText(session, 3052), reports::applicationTitle());
+    reports::ShowInformation(session, msg::RecordNotAvailable, reports::applicationTitle());
 }
 
 template <class T> void put(QByteArray& out, int offset, T value)

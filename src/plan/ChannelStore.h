@@ -26,12 +26,12 @@ ChannelRecord defaultRecord();
 // Recreates the store with nine default records. Returns the error when it cannot be created.
 AppError ResetStore(Session& session);
 
-// Record n (1..9). Any other n: message 3052 and a record of zeros, without touching the file.
+// Record n (1..9). Any other n: msg::RecordNotAvailable and a record of zeros, without touching the file.
 // A store that is shorter than the record reads the missing bytes as zeros.
 // A store that cannot be opened or read gives a record of zeros and its error: in `*error` when the
 // caller takes it (and reports it), otherwise shown here in the system error report.
 ChannelRecord ReadRecord(Session& session, int n, AppError* error = nullptr);
-// Writes record n (1..9). Any other n: message 3052 and nothing is written.
+// Writes record n (1..9). Any other n: msg::RecordNotAvailable and nothing is written.
 [[nodiscard]] AppError WriteRecord(Session& session, int n, const ChannelRecord& record);
 
 // The store file's bytes as they are, to be put back later by WriteStoreBytes. Returns the error

@@ -2,6 +2,7 @@
 
 #include "core/DeviceTables.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
 #include "plan/FrequencyPlan.h"
@@ -16,24 +17,6 @@ namespace plancheck
 
 namespace
 {
-
-// Catalogue numbers of the sentences.
-constexpr int EnabledWithoutInput = 4600;
-constexpr int InputUnused = 4601;
-constexpr int SameTransponder = 4602;
-constexpr int Overlap = 4603;
-constexpr int OutsideWindow = 4604;
-constexpr int UserBandCarries = 4605;
-constexpr int InputBandChanged = 4606;
-constexpr int NotOfItsBand = 4607;
-constexpr int LevelsFar = 4608;
-constexpr int ErrorWord = 4609;
-constexpr int WarningWord = 4610;
-constexpr int NoFindings = 4611;
-constexpr int BoxTitle = 4612;
-constexpr int OutputAgcLevel = 4613;
-constexpr int AmplifierStepLevel = 4614;
-constexpr int InputDiseqcChanged = 3071;
 
 class Checker
 {
@@ -63,7 +46,7 @@ public:
     }
 
 private:
-    QString text(int number) const { return GetMessageText(m_s, number); }
+    QString text(msg::Number number) const { return GetMessageText(m_s, number); }
     void add(const FrequencyPlan::Channel& c, Severity severity, const QString& sentence)
     {
         m_findings.append({c.channelNumber, severity, sentence});
@@ -72,13 +55,13 @@ private:
     void checkEnabled(const FrequencyPlan::Channel& c, const ChannelRecord& r)
     {
         if (!c.userBand && r.enabled != 0 && r.inputIf == 0)
-            add(c, Severity::Error, text(EnabledWithoutInput));
+            add(c, Severity::Error, text(msg::CheckEnabledWithoutInput));
     }
 
     void checkUserBand(const FrequencyPlan::Channel& c)
     {
         if (c.userBand)
-            add(c, Severity::Error, text(UserBandCarries));
+            add(c, Severity::Error, text(msg::CheckUserBandCarries));
     }
 
     void checkInput(const FrequencyPlan::Channel& c)
@@ -86,7 +69,7 @@ private:
         if (c.lnb < 1 || c.lnb > device::InputCount)
             return;
         if (m_s.form.cbxSat[c.lnb - 1].index == satellites::Unused)
-            add(c, Severity::Error, text(InputUnused).arg(c.lnb));
+            add(c, Severity::Error, text(msg::CheckInputUnused).arg(c.lnb));
     }
 
     void checkBand(const FrequencyPlan::Channel& c)
@@ -96,7 +79,7 @@ private:
             const int inputBand = m_s.form.cbxSatBd[c.lnb - 1].index;
             if (inputBand >= 0 && inputBand != out.bandIndex && m_s.form.cbxSat[c.lnb - 1].index != 0) {
                 add(c, Severity::Error,
-                    text(InputBandChanged)
+                    text(msg::CheckInputBandChanged)
                         .arg(device::BandName(out.bandIndex))
                         .arg(c.lnb)
                         .arg(device::BandName(inputBand)));
@@ -107,7 +90,7 @@ private:
         const bool high = out.bandIndex >= 2;
         if (out.satelliteIndex != satellites::Unused && (out.satFrequency > device::LowBandTop) != high)
             add(c, Severity::Error,
-                text(NotOfItsBand).arg(out.satFrequency).arg(device::BandName(out.bandIndex)));
+                text(msg::CheckNotOfItsBand).arg(out.satFrequency).arg(device::BandName(out.bandIndex)));
     }
 
     // The converter sends an input's one DiSEqC command for all its channels; a channel kept with
@@ -121,7 +104,7 @@ private:
         const int inputDiseqc = m_s.form.cbxDiseqc[c.lnb - 1].index;
         if (inputDiseqc >= 0 && inputDiseqc != out.diseqcIndex)
             add(c, Severity::Warning,
-                text(InputDiseqcChanged)
+                text(msg::CheckInputDiseqcChanged)
                     .arg(device::diseqcName(out.diseqcIndex))
                     .arg(c.lnb)
                     .arg(device::diseqcName(inputDiseqc)));
@@ -131,7 +114,7 @@ private:
     {
         if (c.outsideWindow)
             add(c, Severity::Error,
-                text(OutsideWindow).arg(c.outputIf).arg(m_plan.windowLow).arg(m_plan.windowHigh));
+                text(msg::CheckOutsideWindow).arg(c.outputIf).arg(m_plan.windowLow).arg(m_plan.windowHigh));
     }
 
     void checkLevels(const FrequencyPlan::Channel& c, const ChannelRecord& r)
@@ -141,11 +124,11 @@ private:
         // not act on a warning about it.
         QStringList far;
         if (std::abs(r.outputAgc - row.outputAgc) > AgcTolerance)
-            far << text(OutputAgcLevel).arg(r.outputAgc).arg(row.outputAgc);
+            far << text(msg::CheckOutputAgcLevel).arg(r.outputAgc).arg(row.outputAgc);
         if (std::abs(r.amplifierStep - row.amplifierStep) > AmplifierStepTolerance)
-            far << text(AmplifierStepLevel).arg(r.amplifierStep).arg(row.amplifierStep);
+            far << text(msg::CheckAmplifierStepLevel).arg(r.amplifierStep).arg(row.amplifierStep);
         if (!far.isEmpty())
-            add(c, Severity::Warning, text(LevelsFar).arg(far.join(QStringLiteral(", "))));
+            add(c, Severity::Warning, text(msg::CheckLevelsFar).arg(far.join(QStringLiteral(", "))));
     }
 
     void checkPairs()
@@ -160,12 +143,13 @@ private:
                 const OutputChannel& ox = m_s.outputChannels.at(x.channelNumber);
                 const OutputChannel& oy = m_s.outputChannels.at(y.channelNumber);
                 if (x.lnb == y.lnb && ox.ifFrequency == oy.ifFrequency && ox.bandIndex == oy.bandIndex)
-                    add(y, Severity::Warning, text(SameTransponder).arg(y.lnb).arg(x.channelNumber));
+                    add(y, Severity::Warning,
+                        text(msg::CheckSameTransponder).arg(y.lnb).arg(x.channelNumber));
                 const double needed = (x.width + y.width) / 2;
                 const int spacing = std::abs(x.outputIf - y.outputIf);
                 if (spacing < needed) {
                     add(y, Severity::Error,
-                        text(Overlap).arg(x.channelNumber).arg(spacing).arg(std::lround(needed)));
+                        text(msg::CheckOverlap).arg(x.channelNumber).arg(spacing).arg(std::lround(needed)));
                 }
             }
         }
@@ -185,7 +169,8 @@ QList<Finding> CheckPlan(Session& s)
 
 QString findingLine(const Session& s, const Finding& f)
 {
-    const QString word = GetMessageText(s, f.severity == Severity::Error ? ErrorWord : WarningWord);
+    const QString word =
+        GetMessageText(s, f.severity == Severity::Error ? msg::CheckErrorWord : msg::CheckWarningWord);
     return QStringLiteral("Ch%1 %2: %3").arg(f.channel).arg(word, f.text);
 }
 
@@ -198,13 +183,17 @@ bool hasErrors(const QList<Finding>& findings)
 void mCheckPlan_Click(Session& s)
 {
     const QList<Finding> findings = CheckPlan(s);
-    MessageBoxRequest box{GetMessageText(s, BoxTitle), GetMessageText(s, NoFindings), BoxIcon::Information,
-                          BoxButtons::Ok};
+    // What the check found, not a failure of the command: an information box whatever its icon.
+    MessageBoxRequest box{GetMessageText(s, msg::CheckTitle), GetMessageText(s, msg::CheckNoFindings),
+                          BoxIcon::Information, BoxButtons::Ok};
+    box.message = msg::CheckNoFindings;
+    box.kind = BoxKind::Information;
     if (!findings.isEmpty()) {
         QStringList lines;
         for (const Finding& f : findings)
             lines << findingLine(s, f);
         box.text = lines.join(QStringLiteral("\r\n"));
+        box.message = 0; // one sentence of the catalogue per finding
         box.icon = hasErrors(findings) ? BoxIcon::Critical : BoxIcon::Exclamation;
     }
     s.showBox(box);

@@ -2,6 +2,7 @@
 
 #include "core/DeviceTables.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "plan/StandardPage.h"
 
@@ -9,17 +10,17 @@
 
 QString PlanWindow::caption() const
 {
-    return GetMessageText(m_s, 4063);
+    return GetMessageText(m_s, msg::PlanWindowTitle);
 }
 
 QString PlanWindow::conflictCaption() const
 {
-    return GetMessageText(m_s, 4064);
+    return GetMessageText(m_s, msg::PlanConflict);
 }
 
 QString PlanWindow::windowCaption() const
 {
-    return GetMessageText(m_s, 4065);
+    return GetMessageText(m_s, msg::PlanModeWindow);
 }
 
 void PlanWindow::Channel_Click(int position)

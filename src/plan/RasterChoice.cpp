@@ -3,6 +3,7 @@
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Numbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
@@ -105,7 +106,7 @@ AppError LoadRaster(Session& s, int k)
         }
     }
     if (failed)
-        reports::ShowInformation(s, GetMessageText(s, 3064), reports::applicationTitle());
+        reports::ShowInformation(s, msg::ErrorInFileReadingAborted, reports::applicationTitle());
     return AppError{};
 }
 
@@ -132,7 +133,7 @@ AppError trySelectRaster(Session& s, int k)
     }
 
     if (!RasterFitsWorkingMode(s)) {
-        reports::ShowInformation(s, GetMessageText(s, 3031), reports::applicationTitle());
+        reports::ShowInformation(s, msg::WorkingModeNotApplicable, reports::applicationTitle());
         modes::setScrollValue(s, 0);
     }
 
@@ -202,10 +203,11 @@ bool confirmDroppedChannels(Session& s, const QList<int>& channels, bool cancell
         const OutputChannel& c = s.outputChannels[n];
         lines << QStringLiteral("Ch %1:  LNB %2,  %3 MHz").arg(n).arg(c.lnb).arg(c.satFrequency);
     }
-    const QString text = GetMessageText(s, 3070).arg(lines.join(QStringLiteral("\r\n")));
-    const BoxAnswer answer =
-        reports::AskQuestion(s, text, reports::applicationTitle(), BoxIcon::Exclamation,
-                             cancellable ? BoxButtons::OkCancel : BoxButtons::Ok, BoxAnswer::Ok);
+    const QString text =
+        GetMessageText(s, msg::ChannelsDroppedByRaster).arg(lines.join(QStringLiteral("\r\n")));
+    const BoxAnswer answer = reports::AskQuestion(
+        s, msg::ChannelsDroppedByRaster, text, reports::applicationTitle(), BoxIcon::Exclamation,
+        cancellable ? BoxButtons::OkCancel : BoxButtons::Ok, BoxAnswer::Ok);
     return !cancellable || answer == BoxAnswer::Ok;
 }
 

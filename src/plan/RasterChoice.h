@@ -32,8 +32,8 @@ void SelectRaster(Session& session, int k);
 // itself reports that).
 QList<int> channelsDroppedBy(const Session& session, int k);
 
-// Says which assigned channels a raster change clears (message 3070 with one line per channel).
-// `cancellable`: OK and Cancel, true for OK; otherwise OK only (the change has already happened on
+// Says which assigned channels a raster change clears (msg::ChannelsDroppedByRaster with one line per
+// channel). `cancellable`: OK and Cancel, true for OK; otherwise OK only (the change has already happened on
 // disk and the plan follows it). True when there is nothing to say.
 bool confirmDroppedChannels(Session& session, const QList<int>& channels, bool cancellable);
 

@@ -2,6 +2,7 @@
 
 #include "core/DeviceTables.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Numbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
@@ -90,7 +91,6 @@ bool validPosition(int p)
     return p >= 0 && p < device::ChannelCount;
 }
 
-
 // Writes the changed channel of position p through to the store. When the store cannot take it,
 // the channel and the file information are put back, so that memory, store and list agree, and
 // the failure is reported.
@@ -113,19 +113,19 @@ void addSelected(Session& s)
     const bool validInput = lnb >= 0 && lnb < device::InputCount;
     if (!validInput || f.cbxSat[lnb].index == satellites::Unused) {
         f.busy = false;
-        reports::ShowInformation(s, GetMessageText(s, 3003), reports::applicationTitle());
+        reports::ShowInformation(s, msg::LnbInputNotUsed, reports::applicationTitle());
         return;
     }
     if (!numbers::isNumber(f.txtInFreq.text, numbers::TypedFrequency)) {
         f.busy = false;
-        reports::ShowInformation(s, GetMessageText(s, 3004), reports::windowCaption(s));
+        reports::ShowInformation(s, msg::InputFrequencyNotANumber, reports::windowCaption(s));
         giveFocusToFrequencyField(s);
         return;
     }
     const int p = f.cbxUCh.index;
     if (!validPosition(p) || numbers::numberWithoutCommas(s.raster[p].frequencyText) == 0) {
         f.busy = false;
-        reports::ShowInformation(s, GetMessageText(s, 3007), reports::windowCaption(s));
+        reports::ShowInformation(s, msg::TransponderNotApplicable, reports::windowCaption(s));
         selectOutputChannel(s, p - 1);
         return;
     }
@@ -144,7 +144,7 @@ void addSelected(Session& s)
     const Assignment a = convertEntered(numbers::numberOfText(entered), f.cbxSatBd[lnb].index);
     if (!a.inRange) {
         f.busy = false;
-        reports::ShowInformation(s, GetMessageText(s, 3005), reports::windowCaption(s));
+        reports::ShowInformation(s, msg::InputFrequencyOutOfRangeRetry, reports::windowCaption(s));
         giveFocusToFrequencyField(s);
         return;
     }
@@ -167,7 +167,7 @@ void addSelected(Session& s)
     if (p < f.cbxUCh.count() - 1)
         selectOutputChannel(s, p + 1);
     else
-        reports::ShowInformation(s, GetMessageText(s, 3006), reports::windowCaption(s));
+        reports::ShowInformation(s, msg::LastChannelReached, reports::windowCaption(s));
 }
 
 // The satellite and the band list of an input react alike.
@@ -183,9 +183,9 @@ void inputListChanged(Session& s, int i, bool bandList)
     const int satellite = f.cbxSat[i].index;
     const int band = f.cbxSatBd[i].index;
     if (!InputStillMatches(s, i, satellite, band)) {
-        const BoxAnswer answer =
-            reports::AskQuestion(s, GetMessageText(s, bandList ? 3002 : 3001), reports::applicationTitle(),
-                                 BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
+        const BoxAnswer answer = reports::AskQuestion(
+            s, bandList ? msg::ChangedBandInUse : msg::ChangedLnbInputInUse, reports::applicationTitle(),
+            BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
         if (answer != BoxAnswer::Ok) {
             if (bandList)
                 selectBand(s, i, shown);
@@ -277,7 +277,7 @@ void cmdRemove_Click(Session& s)
     const QString informationBefore = s.FileInformation;
     s.FileInformation = kChangedByHand;
     if (!validPosition(p)) {
-        // No output channel selected: message 3032, nothing written, no error.
+        // No output channel selected: msg::TransponderMissingNoExpertUpdate, nothing written, no error.
         static_cast<void>(StoreChannel(s, p));
         f.busy = false;
         return;
@@ -330,7 +330,7 @@ OutputChannel& outputChannelOf(Session& s, int p)
 AppError StoreChannel(Session& s, int p)
 {
     if (!validPosition(p)) {
-        reports::ShowInformation(s, GetMessageText(s, 3032), reports::applicationTitle());
+        reports::ShowInformation(s, msg::TransponderMissingNoExpertUpdate, reports::applicationTitle());
         return AppError{};
     }
     AppError error;

@@ -36,8 +36,8 @@ int channelNumberOf(const Session& session, int p);
 OutputChannel& outputChannelOf(Session& session, int p);
 
 // Writes output channel position p through to its store record, with the raster's output IF and
-// the recommended levels. A position outside 0..8: message 3032, nothing written. Returns the
-// store's error when the record cannot be read or written.
+// the recommended levels. A position outside 0..8: msg::TransponderMissingNoExpertUpdate, nothing written.
+// Returns the store's error when the record cannot be read or written.
 [[nodiscard]] AppError StoreChannel(Session& session, int p);
 
 // True when no output channel uses the input with a satellite other than `satellite` or a band

@@ -2,6 +2,7 @@
 
 #include "core/DeviceTables.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "plan/ChannelList.h"
@@ -65,7 +66,7 @@ void vscrCfg_Change(Session& s)
         selectMode(s, value);
     s.WorkingMode = value;
     if (!raster::RasterFitsWorkingMode(s)) {
-        reports::ShowInformation(s, GetMessageText(s, 3031), reports::applicationTitle());
+        reports::ShowInformation(s, msg::WorkingModeNotApplicable, reports::applicationTitle());
         setScrollValue(s, 0);
     }
 }

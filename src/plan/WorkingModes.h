@@ -19,7 +19,7 @@ void setScrollValue(Session& session, int value);
 void selectMode(Session& session, int index);
 
 // The scroll bar moved: the list follows, WorkingMode takes the value, and a mode that the
-// selected raster does not suit falls back to Broadband after message 3031.
+// selected raster does not suit falls back to Broadband after msg::WorkingModeNotApplicable.
 void vscrCfg_Change(Session& session);
 // A mode chosen from the list: its picture, the scroll bar, a rebuilt channel list.
 void cbxCfg_Click(Session& session);

@@ -50,3 +50,18 @@ QString boxName(BoxAnswer answer)
     }
     return {};
 }
+
+QString boxName(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Information:
+        return QStringLiteral("information");
+    case BoxKind::Question:
+        return QStringLiteral("question");
+    case BoxKind::ErrorReport:
+        return QStringLiteral("error report");
+    case BoxKind::Critical:
+        return QStringLiteral("critical");
+    }
+    return {};
+}

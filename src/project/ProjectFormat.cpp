@@ -1,9 +1,10 @@
 #include "project/ProjectFormat.h"
 
+#include "core/FileDialogs.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
-#include "core/FileDialogs.h"
 
 #include <QDir>
 
@@ -23,7 +24,7 @@ AppError tooOldError()
                                    "This type of File is not more supported.\r\nReading aborted.")};
 }
 
-FileDialogRequest projectDialog(const Session& s, FileDialogRequest::Mode mode, int titleMessage,
+FileDialogRequest projectDialog(const Session& s, FileDialogRequest::Mode mode, msg::Number titleMessage,
                                 const QString& fileName)
 {
     FileDialogRequest request;
@@ -44,12 +45,13 @@ QString withoutEnding(const QString& fileName)
 
 void ReportSaveError(Session& s, const AppError& error)
 {
-    reports::ShowFileError(s, error, 3019, reports::OwnErrors::Plain);
+    reports::ShowFileError(s, error, msg::SavingSettingsCanceled, reports::OwnErrors::Plain);
 }
 
 void ReportLoadError(Session& s, const AppError& error)
 {
-    reports::ShowFileError(s, error, 3017, reports::OwnErrors::Plain, QStringLiteral(" "));
+    reports::ShowFileError(s, error, msg::LoadingSettingsCanceled, reports::OwnErrors::Plain,
+                           QStringLiteral(" "));
 }
 
 } // namespace project

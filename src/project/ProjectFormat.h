@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppError.h"
+#include "core/MessageNumbers.h"
 #include "platform/FileChooser.h"
 
 #include <QString>
@@ -38,8 +39,8 @@ inline QString numbered(const char* key, int n)
 }
 
 // The dialog request of both commands: "*.cfg" files, the last-used folder (or the current one).
-FileDialogRequest projectDialog(const Session& session, FileDialogRequest::Mode mode, int titleMessage,
-                                const QString& fileName);
+FileDialogRequest projectDialog(const Session& session, FileDialogRequest::Mode mode,
+                                msg::Number titleMessage, const QString& fileName);
 // The kept file name without an ending of a dot and three characters ("KSW410CL.HEX" -> "KSW410CL").
 QString withoutEnding(const QString& fileName);
 

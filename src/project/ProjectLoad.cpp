@@ -5,6 +5,7 @@
 #include "core/DeviceTables.h"
 #include "core/FileDialogs.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Numbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
@@ -152,7 +153,7 @@ void checkIdentityAndVersion(Session& s, ValueReader& in, LoadedProject& p)
     if (in.error())
         return;
     if (revision < ProgramVersion.revision) {
-        const BoxAnswer a = reports::AskQuestion(s, GetMessageText(s, 3044), reports::applicationTitle(),
+        const BoxAnswer a = reports::AskQuestion(s, msg::HardwareSettingsDiffer, reports::applicationTitle(),
                                                  BoxIcon::Information, BoxButtons::YesNo, BoxAnswer::Yes);
         p.recommendedLevels = (a == BoxAnswer::Yes);
     }
@@ -273,7 +274,7 @@ void applyDevice(Session& s, const LoadedProject& p, const DeviceSelection& sele
 {
     const bool menuShown = s.form.mDevMain.visible;
     if (p.device.isEmpty()) {
-        reports::ShowInformation(s, GetMessageText(s, 3046), reports::applicationTitle());
+        reports::ShowInformation(s, msg::NoDeviceUsingDefault, reports::applicationTitle());
         if (menuShown && selectDevice)
             selectDevice(0);
         return;
@@ -326,7 +327,7 @@ AppError applyRaster(Session& s, const LoadedProject& p)
         if (s.form.mRZrl.at(k).caption == p.rasterName)
             return raster::trySelectRaster(s, k);
     }
-    reports::ShowInformation(s, GetMessageText(s, 3045), reports::applicationTitle());
+    reports::ShowInformation(s, msg::RasterNotFoundUsingDefault, reports::applicationTitle());
     const QString deviceRaster = withoutTrailingBlanks(s.DeviceName);
     int fallback = 0;
     for (int k = 0; k < count; ++k) {
@@ -435,7 +436,7 @@ bool loadDocument(Session& s, const IniFile& ini, const DeviceSelection& selectD
         ReportLoadError(s, error);
         return false;
     }
-    reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+    reports::ShowInformation(s, msg::SettingsLoaded, reports::windowCaption(s));
     return true;
 }
 
@@ -452,8 +453,9 @@ bool LoadProject(Session& s, const DeviceSelection& selectDevice)
     // or a file that is refused leaves it as it is.
     bool clearFirst = false;
     if (!store::IsChannelPlanEmpty(s)) {
-        const BoxAnswer a = reports::AskQuestion(s, GetMessageText(s, 3015), reports::applicationTitle(),
-                                                 BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
+        const BoxAnswer a =
+            reports::AskQuestion(s, msg::ChannelListNotEmptyOverwrite, reports::applicationTitle(),
+                                 BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
         if (a != BoxAnswer::Ok)
             return false;
         clearFirst = true;
@@ -461,7 +463,7 @@ bool LoadProject(Session& s, const DeviceSelection& selectDevice)
 
     s.dialogCancelled = false;
     const std::optional<QString> chosen =
-        s.chooseFile(projectDialog(s, FileDialogRequest::Mode::Open, 3101, s.lastFileName));
+        s.chooseFile(projectDialog(s, FileDialogRequest::Mode::Open, msg::OpenProjectTitle, s.lastFileName));
     if (!chosen) {
         ReportLoadError(s, AppError{ErrNo::DialogCancelled, ErrorSource, QString()});
         return false;
@@ -470,7 +472,7 @@ bool LoadProject(Session& s, const DeviceSelection& selectDevice)
     s.letEventsRun();
 
     if (s.lastFileName.isEmpty()) {
-        reports::ShowInformation(s, GetMessageText(s, 3016), reports::windowCaption(s));
+        reports::ShowInformation(s, msg::SettingsLoaded, reports::windowCaption(s));
         return false;
     }
     // A file that is gone reads as an empty document (and is refused as one of another kind).

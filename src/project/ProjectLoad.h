@@ -24,8 +24,8 @@ using DeviceSelection = std::function<void(int k)>;
 bool LoadProject(Session& session, const DeviceSelection& selectDevice = {});
 
 // The same load for the bytes of a chosen project file: reads and checks them (asking about the
-// levels of an older revision), rebuilds the plan from them, reports a failure and shows message
-// 3016 on success. No question about the plan beforehand, no clearing and no file dialog.
+// levels of an older revision), rebuilds the plan from them, reports a failure and shows
+// msg::SettingsLoaded on success. No question about the plan beforehand, no clearing and no file dialog.
 // True when the bytes were loaded.
 bool LoadProjectBytes(Session& session, const QByteArray& bytes, const DeviceSelection& selectDevice = {});
 

@@ -6,12 +6,12 @@
 #include "core/FileDialogs.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "plan/ChannelStore.h"
 #include "project/IniFile.h"
 #include "project/ProjectFormat.h"
-
 
 namespace project
 {
@@ -83,7 +83,7 @@ Overwrite askOverwrite(Session& s, const QString& path)
 {
     if (!fs::FileExists(path))
         return Overwrite::Go;
-    const BoxAnswer a = reports::AskQuestion(s, GetMessageText(s, 3008), reports::applicationTitle(),
+    const BoxAnswer a = reports::AskQuestion(s, msg::FileExistsOverwrite, reports::applicationTitle(),
                                              BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
     if (a == BoxAnswer::Yes)
         return Overwrite::Go;
@@ -118,7 +118,7 @@ bool SaveProject(Session& s)
     bool written = false;
     s.dialogCancelled = false;
     FileDialogRequest request =
-        projectDialog(s, FileDialogRequest::Mode::Save, 3102, withoutEnding(s.lastFileName));
+        projectDialog(s, FileDialogRequest::Mode::Save, msg::SaveProjectTitle, withoutEnding(s.lastFileName));
     for (;;) {
         const std::optional<QString> chosen = s.chooseFile(request);
         if (!chosen) {
@@ -145,7 +145,7 @@ bool SaveProject(Session& s)
         written = true;
         break;
     }
-    reports::ShowInformation(s, GetMessageText(s, 3018), reports::windowCaption(s));
+    reports::ShowInformation(s, msg::SettingsSaved, reports::windowCaption(s));
     return written;
 }
 

@@ -1,6 +1,7 @@
 #include "satellites/SatelliteBands.h"
 
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "satellites/SatelliteList.h"
@@ -73,7 +74,7 @@ void FillInputFrequencyChoice(Session& session)
     const int band = form.cbxSatBd[lnb].index;
     refillList(form.cbxInFreq, clsRecordset::of(session).entries(band));
     if (form.cbxInFreq.count() == 0) {
-        reports::ShowInformation(session, GetMessageText(session, 3047), reports::applicationTitle());
+        reports::ShowInformation(session, msg::SatelliteFileUnreadable, reports::applicationTitle());
         return;
     }
     form.cbxInFreq.index = 0;

@@ -10,5 +10,5 @@ void LoadSatelliteBands(Session& session, int satelliteIndex);
 
 // Offers the transponders of the band of the input selected in cbxLnbSel as input frequencies:
 // the disabled text field for "unused", the enabled one for "user-defined", otherwise cbxInFreq
-// with the band's frequencies in file order (message 3047 when there are none).
+// with the band's frequencies in file order (msg::SatelliteFileUnreadable when there are none).
 void FillInputFrequencyChoice(Session& session);

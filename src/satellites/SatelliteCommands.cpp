@@ -3,6 +3,7 @@
 #include "core/FileDialogs.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "satellites/SatelliteList.h"
@@ -21,12 +22,13 @@ namespace
 
 const QString Source = QStringLiteral("Main Form");
 
-FileDialogRequest requestFor(const Session& s, FileDialogRequest::Mode mode, int title)
+FileDialogRequest requestFor(const Session& s, FileDialogRequest::Mode mode, msg::Number title)
 {
     FileDialogRequest request;
     request.mode = mode;
     request.title = GetMessageText(s, title);
-    request.filter = filedialog::qtFilter(QStringLiteral("*.txt (Satellite-Files)|*.txt|*.* (all Files)|*.*"));
+    request.filter =
+        filedialog::qtFilter(QStringLiteral("*.txt (Satellite-Files)|*.txt|*.* (all Files)|*.*"));
     request.folder = s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : s.lastFolder;
     request.fileName = s.lastFileName;
     return request;
@@ -34,7 +36,8 @@ FileDialogRequest requestFor(const Session& s, FileDialogRequest::Mode mode, int
 
 void reportCancelled(Session& s)
 {
-    reports::ShowFileError(s, AppError{ErrNo::DialogCancelled, Source, QStringLiteral("Cancel")}, 3023);
+    reports::ShowFileError(s, AppError{ErrNo::DialogCancelled, Source, QStringLiteral("Cancel")},
+                           msg::SavingDataCanceled);
 }
 
 // A command that finds the editor open brings it to the front and ends; so does a command while
@@ -69,8 +72,9 @@ std::optional<QString> chooseExisting(Session& s, FileDialogRequest request, Box
         }
         if (QFileInfo::exists(*chosen))
             return chosen;
-        const BoxAnswer answer = reports::AskQuestion(s, GetMessageText(s, 3010), reports::applicationTitle(),
-                                                      BoxIcon::Information, buttons, BoxAnswer::Yes);
+        const BoxAnswer answer =
+            reports::AskQuestion(s, msg::FileMissingLookElsewhere, reports::applicationTitle(),
+                                 BoxIcon::Information, buttons, BoxAnswer::Yes);
         if (answer != BoxAnswer::Yes)
             return std::nullopt;
         request.fileName = *chosen;
@@ -83,7 +87,7 @@ void mSatAdd_Click(Session& s)
 {
     if (!mayStart(s))
         return;
-    FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Save, 3105);
+    FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Save, msg::SaveSatelliteFileTitle);
     for (;;) {
         const std::optional<QString> chosen = s.chooseFile(request);
         if (!chosen) {
@@ -95,7 +99,7 @@ void mSatAdd_Click(Session& s)
             return;
         }
         const BoxAnswer answer =
-            reports::AskQuestion(s, GetMessageText(s, 3008), reports::applicationTitle(),
+            reports::AskQuestion(s, msg::FileExistsOverwrite, reports::applicationTitle(),
                                  BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
         if (answer == BoxAnswer::Yes) {
             // The old file stays until the editor writes the new one.
@@ -112,7 +116,8 @@ void mSatEdit_Click(Session& s)
 {
     if (!mayStart(s))
         return;
-    const FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, 3106);
+    const FileDialogRequest request =
+        requestFor(s, FileDialogRequest::Mode::Open, msg::OpenSatelliteFileTitle);
     if (const std::optional<QString> path = chooseExisting(s, request, BoxButtons::YesNoCancel))
         openEditor(s, *path, dlgNewSAT::fileEdit, false);
 }
@@ -123,14 +128,14 @@ void mSatDel_Click(Session& s)
         return;
     // Deleting starts among the satellite lists with no name proposed: the name left from the last
     // dialog (a project just saved, say) is never what the user means to delete.
-    FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, 3107);
+    FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, msg::DeleteSatelliteFileTitle);
     request.folder = s.appPath(FolderName) + QLatin1Char('/');
     request.fileName.clear();
     const std::optional<QString> path = chooseExisting(s, request, BoxButtons::YesNo);
     if (!path)
         return;
     if (!isSatelliteListFile(s, *path)) {
-        reports::RefuseDelete(s, 3068, *path);
+        reports::RefuseDelete(s, msg::NotASatelliteList, *path);
         return;
     }
     if (!reports::ConfirmDelete(s, *path))
@@ -138,13 +143,14 @@ void mSatDel_Click(Session& s)
     QFile file(*path);
     if (!file.remove()) {
         reports::ShowFileError(
-            s, AppError{fs::errorNumber(file.error(), file.exists()), Source, file.errorString()}, 3023);
+            s, AppError{fs::errorNumber(file.error(), file.exists()), Source, file.errorString()},
+            msg::SavingDataCanceled);
         return;
     }
     // The four inputs stop offering it at once; an input that uses it keeps it until the next start.
     RefreshSatelliteLists(s);
     if (!QFileInfo::exists(*path))
-        reports::ShowInformation(s, GetMessageText(s, 3011), reports::applicationTitle());
+        reports::ShowInformation(s, msg::FileDeleted, reports::applicationTitle());
 }
 
 } // namespace satellites

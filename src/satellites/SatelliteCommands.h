@@ -8,14 +8,16 @@ class Session;
 namespace satellites
 {
 
-// Create Satellite: save dialog, question 3008 for an existing file, then the editor on the
-// chosen file. An existing file is replaced only when the editor's OK writes the new one.
+// Create Satellite: save dialog, question msg::FileExistsOverwrite for an existing file, then the editor on
+// the chosen file. An existing file is replaced only when the editor's OK writes the new one.
 void mSatAdd_Click(Session& session);
-// Edit Satellite: open dialog, question 3010 for a missing file, then the editor on the file.
+// Edit Satellite: open dialog, question msg::FileMissingLookElsewhere for a missing file, then the editor on
+// the file.
 void mSatEdit_Click(Session& session);
-// Delete Satellite: open dialog in <App>/Channellists with no name proposed, question 3010 for a
-// missing file; a file that is no satellite list is refused (message 3068); question 3067 names
-// the file, and only Yes deletes it (message 3011). The inputs' lists drop it at once.
+// Delete Satellite: open dialog in <App>/Channellists with no name proposed, question
+// msg::FileMissingLookElsewhere for a missing file; a file that is no satellite list is refused
+// (msg::NotASatelliteList); question msg::DeleteFileQuestion names the file, and only Yes deletes it
+// (msg::FileDeleted). The inputs' lists drop it at once.
 void mSatDel_Click(Session& session);
 
 } // namespace satellites

@@ -1,6 +1,7 @@
 #include "satellites/SatelliteListDocument.h"
 
 #include "core/Cp1252.h"
+#include "core/MessageNumbers.h"
 #include "core/Numbers.h"
 #include "satellites/SatelliteListLines.h"
 #include "satellites/SatelliteListReader.h"
@@ -34,12 +35,12 @@ int SatelliteListDocument::frequencyFault(const QString& text)
 {
     const QString clean = cleanFrequency(text);
     if (!SatelliteListReader::isNumber(clean))
-        return 3061;
+        return msg::FrequencyNotANumber;
     const double value = numbers::numberOfText(clean);
     if (value < LowestFrequency)
-        return 3062;
+        return msg::FrequencyTooLow;
     if (value > HighestFrequency)
-        return 3063;
+        return msg::FrequencyTooHigh;
     return 0;
 }
 

@@ -31,7 +31,8 @@ struct SatelliteListDocument {
     static SatelliteListDocument read(const QByteArray& bytes);
 
     // The catalogue number of the complaint about a frequency text ("." and "," are thousands
-    // marks): 3061 not a number, 3062 too low, 3063 too high; 0 when the frequency is sound.
+    // marks): msg::FrequencyNotANumber, msg::FrequencyTooLow or msg::FrequencyTooHigh; 0 when the
+    // frequency is sound.
     static int frequencyFault(const QString& text);
     // The frequency text without its thousands marks.
     static QString cleanFrequency(const QString& text);

@@ -2,8 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/FileSystem.h"
-#include "core/MessageCatalogue.h"
-#include "datafile/DataFileCommands.h"
+#include "core/MessageNumbers.h"
 
 #include <QDate>
 
@@ -21,29 +20,35 @@ HeadlessProgram::HeadlessProgram(const Options& options, QTextStream& err)
     m_session = std::make_unique<Session>(m_app.path(), m_temp.path(), m_prompter, m_chooser, *m_clock);
     if (options.printing)
         m_session->printing = options.printing;
+    if (options.settings)
+        m_session->settings = options.settings;
     m_form = std::make_unique<MainForm>(*m_session);
 }
 
 BoxAnswer HeadlessProgram::answer(const MessageBoxRequest& box)
 {
-    const Session& s = *m_session;
-    // The export's report ends its title in the English " - [Error]" in every language.
-    if (box.icon == BoxIcon::Critical || box.title.endsWith(GetMessageText(s, 3027)) ||
-        box.title.endsWith(QStringLiteral(" - [Error]")))
+    // Decided by what the box is and which message it carries, never by its words: the stored
+    // language may be any of the program's languages.
+    if (box.kind == BoxKind::ErrorReport || box.kind == BoxKind::Critical)
         m_errorReported = true;
-    const bool yesNo = box.buttons == BoxButtons::YesNo || box.buttons == BoxButtons::YesNoCancel;
-    if (box.text == GetMessageText(s, 3044))
+    if (box.kind == BoxKind::Question && box.message == msg::HardwareSettingsDiffer)
         return m_options.recommendedLevels ? BoxAnswer::Yes : BoxAnswer::No;
-    if (box.text == GetMessageText(s, datafile::DamagedFileQuestion)) {
+    if (box.kind == BoxKind::Question && box.message == msg::DamagedFileLoadAnyway) {
         if (m_options.ignoreChecksum)
             return BoxAnswer::Yes;
         m_err << "ksw410-tool: answered No; --ignore-checksum loads the file all the same" << Qt::endl;
         return BoxAnswer::No;
     }
-    if (yesNo)
+    switch (box.buttons) {
+    case BoxButtons::YesNo:
+    case BoxButtons::YesNoCancel:
         return BoxAnswer::Yes;
-    if (box.buttons == BoxButtons::RetryCancel)
+    case BoxButtons::RetryCancel:
         return BoxAnswer::Cancel;
+    case BoxButtons::Ok:
+    case BoxButtons::OkCancel:
+        break;
+    }
     return BoxAnswer::Ok;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Printing;
+class Settings;
 
 namespace tool
 {
@@ -18,9 +19,11 @@ namespace tool
 // The program without a window, as a user finds it when they can first click: start-up and the
 // first-show set-up on a private copy of an installation folder (a program running on the same
 // folder keeps its channel plan store), with a private temporary folder. Every box becomes one
-// line "title: text" on `err`; questions are answered OK/Yes, except "hardware settings stored in
-// file are different", which is answered Yes only when recommended levels are asked for, and "the
-// file is damaged, load it anyway?", answered Yes only when the checksum is to be ignored.
+// line "title: text" on `err`; questions are answered OK/Yes, except msg::HardwareSettingsDiffer
+// ("hardware settings stored in file are different"), answered Yes only when recommended levels
+// are asked for, and msg::DamagedFileLoadAnyway ("the file is damaged, load it anyway?"),
+// answered Yes only when the checksum is to be ignored. Boxes are told apart by their kind and
+// message number alone, so the answers are the same in every language.
 class HeadlessProgram
 {
 public:
@@ -30,6 +33,7 @@ public:
         bool recommendedLevels = false;
         bool ignoreChecksum = false;  // a device data file with a wrong checksum is loaded all the same
         Printing* printing = nullptr; // the printer of the session; none: it has no printer
+        Settings* settings = nullptr; // the stored settings; none: nothing stored (it starts in English)
     };
 
     HeadlessProgram(const Options& options, QTextStream& err);
@@ -40,7 +44,7 @@ public:
     Session& session() { return *m_session; }
     MainForm& form() { return *m_form; }
     NonInteractiveFileChooser& chooser() { return m_chooser; }
-    // True when an error report was shown since the start.
+    // True when an error report or a critical box was shown since the start.
     bool errorReported() const { return m_errorReported; }
 
 private:

@@ -35,6 +35,10 @@ char* toString(BoxAnswer answer)
 {
     return qstrdup(::boxName(answer).toUtf8().constData());
 }
+char* toString(BoxKind kind)
+{
+    return qstrdup(::boxName(kind).toUtf8().constData());
+}
 
 ScriptedPrompter::~ScriptedPrompter()
 {
@@ -43,17 +47,24 @@ ScriptedPrompter::~ScriptedPrompter()
 
 void ScriptedPrompter::expect(BoxAnswer answer, const QString& textContains, std::source_location where)
 {
-    m_queue.append(Expectation{answer, textContains, where});
+    m_queue.append(Expectation{answer, textContains, std::nullopt, where});
+}
+
+void ScriptedPrompter::expectMessage(int message, BoxAnswer answer, std::source_location where)
+{
+    m_queue.append(Expectation{answer, QString(), message, where});
 }
 
 void ScriptedPrompter::verifyDone()
 {
     QStringList unmet;
     for (const Expectation& e : std::as_const(m_queue)) {
-        unmet << QStringLiteral("Expected message box never showed: answer %1, text %2")
-                     .arg(::boxName(e.answer), e.textContains.isEmpty()
-                                                   ? QStringLiteral("any")
-                                                   : QStringLiteral("containing \"%1\"").arg(e.textContains));
+        const QString what = e.message ? QStringLiteral("message %1").arg(*e.message)
+                             : e.textContains.isEmpty()
+                                 ? QStringLiteral("text any")
+                                 : QStringLiteral("text containing \"%1\"").arg(e.textContains);
+        unmet << QStringLiteral("Expected message box never showed: answer %1, %2")
+                     .arg(::boxName(e.answer), what);
     }
     const std::source_location first = m_queue.isEmpty() ? std::source_location() : m_queue.first().where;
     m_queue.clear();
@@ -66,7 +77,9 @@ BoxAnswer ScriptedPrompter::show(const MessageBoxRequest& box)
     if (onShow)
         onShow(box);
     if (m_queue.isEmpty()) {
-        const QByteArray msg = "Unexpected message box: [" + box.title.toUtf8() + "] " + box.text.toUtf8();
+        const QByteArray msg = "Unexpected message box (" + ::boxName(box.kind).toUtf8() + ", message " +
+                               QByteArray::number(box.message) + "): [" + box.title.toUtf8() + "] " +
+                               box.text.toUtf8();
         QTest::qFail(msg.constData(), __FILE__, __LINE__);
         return box.defaultAnswer;
     }
@@ -75,6 +88,11 @@ BoxAnswer ScriptedPrompter::show(const MessageBoxRequest& box)
         const QByteArray msg =
             "Message box text \"" + box.text.toUtf8() + "\" lacks \"" + e.textContains.toUtf8() + "\"";
         QTest::qFail(msg.constData(), __FILE__, __LINE__);
+    }
+    if (e.message && box.message != *e.message) {
+        const QByteArray msg = "Message box \"" + box.text.toUtf8() + "\" carries message " +
+                               QByteArray::number(box.message) + ", not " + QByteArray::number(*e.message);
+        QTest::qFail(msg.constData(), e.where.file_name(), static_cast<int>(e.where.line()));
     }
     return e.answer;
 }

@@ -13,6 +13,7 @@
 char* toString(BoxIcon icon);
 char* toString(BoxButtons buttons);
 char* toString(BoxAnswer answer);
+char* toString(BoxKind kind);
 
 // Records every message box; answers from a queue of expectations.
 // A box that nobody expected fails the running test, and so does an expected box that never
@@ -22,7 +23,8 @@ class ScriptedPrompter : public Prompter
 public:
     struct Expectation {
         BoxAnswer answer = BoxAnswer::Ok;
-        QString textContains; // empty: any text
+        QString textContains;       // empty: any text
+        std::optional<int> message; // the box's catalogue number; none: any
         std::source_location where;
     };
 
@@ -33,6 +35,9 @@ public:
 
     void expect(BoxAnswer answer = BoxAnswer::Ok, const QString& textContains = QString(),
                 std::source_location where = std::source_location::current());
+    // A box made from catalogue message `message` (0: a fixed text), in whatever language.
+    void expectMessage(int message, BoxAnswer answer = BoxAnswer::Ok,
+                       std::source_location where = std::source_location::current());
     BoxAnswer show(const MessageBoxRequest& box) override;
     // Fails the running test for each expected box that has not shown, naming it and the line that
     // expected it; the queue is empty afterwards. Nothing more is reported when the test has

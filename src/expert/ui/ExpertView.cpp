@@ -1,5 +1,6 @@
 #include "expert/ui/ExpertView.h"
 
+#include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "documents/DocumentCommands.h"
 #include "expert/ExpertPanel.h"
@@ -338,10 +339,10 @@ bool ExpertView::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         pullOverviewSelection();
         const QList<QAction*> actions = m_overviewMenu->actions();
-        actions.at(0)->setText(caption(s, 4045, QStringLiteral("Select all")));
-        actions.at(2)->setText(caption(s, 4046, QStringLiteral("Copy")));
-        actions.at(4)->setText(caption(s, 4047, QStringLiteral("Print")));
-        actions.at(5)->setText(caption(s, 4008, QStringLiteral("Print Preview...")));
+        actions.at(0)->setText(caption(s, msg::OverviewPopupSelectAll, QStringLiteral("Select all")));
+        actions.at(2)->setText(caption(s, msg::OverviewPopupCopy, QStringLiteral("Copy")));
+        actions.at(4)->setText(caption(s, msg::OverviewPopupPrint, QStringLiteral("Print")));
+        actions.at(5)->setText(caption(s, msg::MenuPrintPreview, QStringLiteral("Print Preview...")));
         m_overviewMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
@@ -368,19 +369,22 @@ bool ExpertView::eventFilter(QObject* watched, QEvent* event)
 void ExpertView::applyCaptions(const Session& s)
 {
     lblExpTPNo->setText(QStringLiteral("Transponder: "));
-    ckExpTPen->setText(caption(s, 4514, QStringLiteral("enabled")));
-    lblExpSelLnb->setText(caption(s, 4500, QStringLiteral("Select LNB-Input:")));
-    lblExpPol->setText(caption(s, 4501, QStringLiteral("Info: LNB-Polarization:")));
-    lblExpDiseqc->setText(caption(s, 4502, QStringLiteral("Info: DiSEqC-Command:")));
-    lblExpInAgc->setText(caption(s, 4503, QStringLiteral("Select Input AGC-Level:")));
-    lblExpInFreq->setText(caption(s, 4504, QStringLiteral("Select Input Frequency (MHz):")));
-    lblExpOutFreq->setText(caption(s, 4505, QStringLiteral("Select Output Frequency (MHz):")));
-    lblExpOutAgc->setText(caption(s, 4506, QStringLiteral("Select Output AGC-Level:")));
-    lblExpOutPga->setText(caption(s, 4507, QStringLiteral("Select Power-Amplifier-Settings:")));
-    cmdExpSave->setText(caption(s, 4510, QStringLiteral("Save")));
-    cmdExpCreate->setText(caption(s, 4511, QStringLiteral("Create Channel list")));
-    cmdExpConnect->setText(caption(s, 4512, QStringLiteral("Connect to Device")));
-    cmdExpSend->setText(caption(s, 4513, QStringLiteral("Send Settings")));
+    ckExpTPen->setText(caption(s, msg::ExpertEnabledCheck, QStringLiteral("enabled")));
+    lblExpSelLnb->setText(caption(s, msg::ExpertSelectLnbLabel, QStringLiteral("Select LNB-Input:")));
+    lblExpPol->setText(caption(s, msg::ExpertPolarisationLabel, QStringLiteral("Info: LNB-Polarization:")));
+    lblExpDiseqc->setText(caption(s, msg::ExpertDiseqcLabel, QStringLiteral("Info: DiSEqC-Command:")));
+    lblExpInAgc->setText(caption(s, msg::ExpertInputAgcLabel, QStringLiteral("Select Input AGC-Level:")));
+    lblExpInFreq->setText(
+        caption(s, msg::ExpertInputFrequencyLabel, QStringLiteral("Select Input Frequency (MHz):")));
+    lblExpOutFreq->setText(
+        caption(s, msg::ExpertOutputFrequencyLabel, QStringLiteral("Select Output Frequency (MHz):")));
+    lblExpOutAgc->setText(caption(s, msg::ExpertOutputAgcLabel, QStringLiteral("Select Output AGC-Level:")));
+    lblExpOutPga->setText(
+        caption(s, msg::ExpertAmplifierLabel, QStringLiteral("Select Power-Amplifier-Settings:")));
+    cmdExpSave->setText(caption(s, msg::ExpertSaveButton, QStringLiteral("Save")));
+    cmdExpCreate->setText(caption(s, msg::ExpertCreateButton, QStringLiteral("Create Channel list")));
+    cmdExpConnect->setText(caption(s, msg::ExpertConnectButton, QStringLiteral("Connect to Device")));
+    cmdExpSend->setText(caption(s, msg::ExpertSendButton, QStringLiteral("Send Settings")));
     // Texts that no language changes.
     cmdExpCfgLnb->setText(QStringLiteral("Configure Inputs"));
     optF[0]->setText(QStringLiteral("IF"));

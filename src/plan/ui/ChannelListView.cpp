@@ -1,6 +1,7 @@
 #include "plan/ui/ChannelListView.h"
 
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "documents/DocumentCommands.h"
 #include "plan/ChannelList.h"
@@ -50,33 +51,36 @@ void ChannelListView::buildMenu()
 {
     m_menu = new QMenu(m_window);
     m_menu->setObjectName(QStringLiteral("mRMRtbMain"));
-    auto add = [this](const char* name, int number) {
+    auto add = [this](const char* name, msg::Number number) {
         QAction* a = m_menu->addAction(GetMessageText(m_s, number));
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    QAction* refresh = add("mRMRtbUpd", 4052);
+    QAction* refresh = add("mRMRtbUpd", msg::ListPopupRefresh);
     refresh->setShortcut(QKeySequence(Qt::Key_F5));
     refresh->setShortcutContext(Qt::WindowShortcut);
     m_window->addAction(refresh); // F5 rebuilds anywhere in the main window
     connect(refresh, &QAction::triggered, this,
             [this] { m_binder.forward([this] { channellist::RebuildChannelList(m_s); }); });
     m_menu->addSeparator();
-    connect(add("mRMRtbDelLine", 4049), &QAction::triggered, this,
+    connect(add("mRMRtbDelLine", msg::ListPopupDeleteLine), &QAction::triggered, this,
             [this] { m_binder.forward([this] { channellist::DeleteLine(m_s); }); });
-    connect(add("mRMRtbDel", 4048), &QAction::triggered, this,
+    connect(add("mRMRtbDel", msg::ListPopupDeleteAll), &QAction::triggered, this,
             [this] { m_binder.forward([this] { channellist::DeleteAll(m_s); }); });
     m_menu->addSeparator();
-    connect(add("mRMRtbSvRtf", 4050), &QAction::triggered, this,
+    connect(add("mRMRtbSvRtf", msg::ListPopupSaveAsRtf), &QAction::triggered, this,
             [this] { m_binder.forward([this] { documents::mRMRtbSvRtf_Click(m_s); }); });
-    connect(add("mRMRtbPrint", 4051), &QAction::triggered, this,
+    connect(add("mRMRtbPrint", msg::ListPopupPrint), &QAction::triggered, this,
             [this] { m_binder.forward([this] { documents::mRMRtbPrint_Click(m_s); }); });
     m_menu->addSeparator();
-    connect(add("mRMRtbHelp", 4053), &QAction::triggered, this,
+    connect(add("mRMRtbHelp", msg::ListPopupHelp), &QAction::triggered, this,
             [this] { m_binder.forward([this] { channellist::mRMRtbHelp_Click(m_s); }); });
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         const QList<QAction*> actions = m_menu->actions();
-        const int numbers[] = {4052, 0, 4049, 4048, 0, 4050, 4051, 0, 4053};
+        // The captions in the menu's order; 0 for a separator.
+        const int numbers[] = {msg::ListPopupRefresh,   0, msg::ListPopupDeleteLine,
+                               msg::ListPopupDeleteAll, 0, msg::ListPopupSaveAsRtf,
+                               msg::ListPopupPrint,     0, msg::ListPopupHelp};
         for (int i = 0; i < actions.size() && i < 9; ++i) {
             if (numbers[i])
                 actions[i]->setText(GetMessageText(m_s, numbers[i]));

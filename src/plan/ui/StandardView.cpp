@@ -1,5 +1,6 @@
 #include "plan/ui/StandardView.h"
 
+#include "core/MessageNumbers.h"
 #include "platform/ui/Twips.h"
 
 #include <algorithm>
@@ -177,32 +178,36 @@ void StandardView::applyCaptions(const Session& s)
 {
     for (int i = 0; i < device::InputCount; ++i) {
         const QString number = QString::number(i + 1);
-        lblSAT[i]->setText(caption(s, 4140, QStringLiteral("Satellite LNB")) + QLatin1Char(' ') + number);
-        cbxSat[i]->setToolTip(caption(s, 5000, QStringLiteral("select Satellite for input LNB")) + number);
-        lblSatBd[i]->setText(caption(s, 4141, QStringLiteral("Satellite Band")));
-        cbxSatBd[i]->setToolTip(caption(s, 5001, QStringLiteral("select Satellite Band for input LNB")) +
-                                number);
-        lblDiseqc[i]->setText(caption(s, 4146, QStringLiteral("DiSEqC-Cmd")));
-        cbxDiseqc[i]->setToolTip(caption(s, 5002, QStringLiteral("select Diseqc Command for input LNB")) +
-                                 number);
+        lblSAT[i]->setText(caption(s, msg::SatelliteLnbLabel, QStringLiteral("Satellite LNB")) +
+                           QLatin1Char(' ') + number);
+        cbxSat[i]->setToolTip(
+            caption(s, msg::SatelliteTip, QStringLiteral("select Satellite for input LNB")) + number);
+        lblSatBd[i]->setText(caption(s, msg::SatelliteBandLabel, QStringLiteral("Satellite Band")));
+        cbxSatBd[i]->setToolTip(
+            caption(s, msg::SatelliteBandTip, QStringLiteral("select Satellite Band for input LNB")) +
+            number);
+        lblDiseqc[i]->setText(caption(s, msg::DiseqcLabel, QStringLiteral("DiSEqC-Cmd")));
+        cbxDiseqc[i]->setToolTip(
+            caption(s, msg::DiseqcTip, QStringLiteral("select Diseqc Command for input LNB")) + number);
     }
-    frSettings->setTitle(caption(s, 4142, QStringLiteral("Settings")));
-    lblUTp->setText(caption(s, 4143, QStringLiteral("Output frequency")));
-    lblLnbSel->setText(caption(s, 4144, QStringLiteral("Selected LNB")));
-    lblInFreq->setText(caption(s, 4145, QStringLiteral("Input frequency")));
+    frSettings->setTitle(caption(s, msg::SettingsFrame, QStringLiteral("Settings")));
+    lblUTp->setText(caption(s, msg::OutputFrequencyLabel, QStringLiteral("Output frequency")));
+    lblLnbSel->setText(caption(s, msg::SelectedLnbLabel, QStringLiteral("Selected LNB")));
+    lblInFreq->setText(caption(s, msg::InputFrequencyLabel, QStringLiteral("Input frequency")));
     // The label is centred over its field: a caption wider than the field widens the label.
     lblInFreq->resize(std::max(twips::toPixels(1455), lblInFreq->sizeHint().width()), lblInFreq->height());
-    cmdAdd->setText(caption(s, 4150, QStringLiteral("Add")));
-    cmdAdd->setToolTip(caption(s, 5003, QStringLiteral("add/change transponder to/in list")));
-    cmdRemove->setText(caption(s, 4151, QStringLiteral("Remove")));
-    cmdRemove->setToolTip(caption(s, 5004, QStringLiteral("remove tranponder from list")));
-    setWrappedText(cmdCreate, caption(s, 4152, QStringLiteral("Create Channellist")));
-    cmdCreate->setToolTip(caption(s, 5005, QStringLiteral("create channel list output file")));
-    cbxInFreq->setToolTip(caption(s, 5006, QStringLiteral("select input frequency")));
-    cbxLnbSel->setToolTip(caption(s, 5007, QStringLiteral("select input LNB")));
-    cbxUCh->setToolTip(caption(s, 5008, QStringLiteral("select output transponder")));
-    cbxCfg->setToolTip(caption(s, 5009, QStringLiteral("select operation mode")));
-    lblCfg->setText(caption(s, 4170, QStringLiteral("Operation mode:")));
+    cmdAdd->setText(caption(s, msg::AddButton, QStringLiteral("Add")));
+    cmdAdd->setToolTip(caption(s, msg::AddTip, QStringLiteral("add/change transponder to/in list")));
+    cmdRemove->setText(caption(s, msg::RemoveButton, QStringLiteral("Remove")));
+    cmdRemove->setToolTip(caption(s, msg::RemoveTip, QStringLiteral("remove tranponder from list")));
+    setWrappedText(cmdCreate, caption(s, msg::CreateChannelListButton, QStringLiteral("Create Channellist")));
+    cmdCreate->setToolTip(
+        caption(s, msg::CreateChannelListTip, QStringLiteral("create channel list output file")));
+    cbxInFreq->setToolTip(caption(s, msg::InputFrequencyTip, QStringLiteral("select input frequency")));
+    cbxLnbSel->setToolTip(caption(s, msg::SelectedLnbTip, QStringLiteral("select input LNB")));
+    cbxUCh->setToolTip(caption(s, msg::OutputChannelTip, QStringLiteral("select output transponder")));
+    cbxCfg->setToolTip(caption(s, msg::WorkingModeTip, QStringLiteral("select operation mode")));
+    lblCfg->setText(caption(s, msg::WorkingModeLabel, QStringLiteral("Operation mode:")));
 }
 
 bool StandardView::eventFilter(QObject* watched, QEvent* event)
