@@ -1,17 +1,10 @@
 #include "satellites/dlgNewSAT.h"
 
-#include "core/Cp1252.h"
-#include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
 #include "core/Session.h"
-#include "satellites/DvbScanTableConverter.h"
-#include "satellites/SatelliteList.h"
-#include "satellites/SatelliteListDocument.h"
-#include "satellites/SatelliteListWriter.h"
+#include "satellites/SatelliteFileCommands.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -22,7 +15,6 @@ namespace
 {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QString Source = QStringLiteral("dlgNewSAT");
 
 constexpr int GridWidth = 7575;
 constexpr int StartRows = 10;
@@ -30,32 +22,10 @@ constexpr int StartRows = 10;
 const int ColumnWidth = static_cast<int>(std::lround(GridWidth / 7.0 - 23));
 // Twips per character of the longest program name.
 constexpr int CharWidth = 48;
-// The folder Debian's dtv-scan-tables keeps its DVB-S tables in.
-const QString ScanTableFolder = QStringLiteral("/usr/share/dvb/dvb-s");
 
 const char16_t* const Fec[] = {u"1/2", u"1/3", u"1/4", u"2/3", u"2/5", u"3/4",
                                u"3/5", u"4/5", u"5/6", u"7/8", u"8/9", u"9/10"};
 const char16_t* const Sr[] = {u"22000", u"27500", u"29700"};
-
-int linesOf(const QString& text)
-{
-    return static_cast<int>(text.count(CrLf)) + 1;
-}
-
-QString withoutLineBreaks(QString text)
-{
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
-}
-
-// The program names of a row: its program cell split at CR LF.
-QStringList programsOf(const QString& cell)
-{
-    QStringList names = cell.split(CrLf);
-    names.removeAll(QString());
-    return names;
-}
 
 } // namespace
 
@@ -97,19 +67,10 @@ dlgNewSAT::dlgNewSAT(Session& session, const QString& fileName, int16_t mode, bo
 
 void dlgNewSAT::clearGrid(int transponderRows)
 {
-    flgSAT.cells.clear();
-    flgSAT.rowHeights.clear();
-    Row headings;
+    SatelliteGrid::Row headings;
     for (int c = 0; c < ColumnCount; ++c)
         headings[c] = GetMessageText(m_s, 5117 + c);
-    flgSAT.cells.append(headings);
-    flgSAT.rowHeights.append(0);
-    for (int r = 0; r < transponderRows; ++r) {
-        flgSAT.cells.append(Row{});
-        flgSAT.rowHeights.append(0);
-    }
-    flgSAT.row = transponderRows > 0 ? 1 : 0;
-    flgSAT.col = 0;
+    flgSAT.clear(headings, transponderRows);
 }
 
 // --- reading ----------------------------------------------------------------------------------
@@ -126,76 +87,21 @@ void dlgNewSAT::Form_Activate()
 
 void dlgNewSAT::readFile()
 {
-    QByteArray bytes;
-    if (const AppError error = fs::readUserFile(sFName, &bytes, sFName)) {
-        reports::ShowFileError(m_s, error, 3064);
+    const std::optional<SatelliteListDocument> doc = SatelliteFileCommands(m_s).read(sFName);
+    if (!doc) {
         unload();
         return;
     }
-    const SatelliteListDocument doc = SatelliteListDocument::read(bytes);
-    if (!doc.isRead()) {
-        reports::ShowInformation(m_s, GetMessageText(m_s, 3064), reports::applicationTitle());
-        unload();
-        return;
-    }
-    txtInfo.text = doc.description;
-    clearGrid(static_cast<int>(doc.transponders.size()));
+    txtInfo.text = doc->description;
+    clearGrid(static_cast<int>(doc->transponders.size()));
     int widest = 0;
-    for (int i = 0; i < doc.transponders.size(); ++i) {
-        setRow(i + 1, doc.transponders.at(i));
-        for (const QString& name : doc.transponders.at(i).programs)
+    for (int i = 0; i < doc->transponders.size(); ++i) {
+        flgSAT.setRow(i + 1, doc->transponders.at(i));
+        for (const QString& name : doc->transponders.at(i).programs)
             widest = std::max(widest, CharWidth * static_cast<int>(name.size()));
     }
     // Without any program name the column keeps its width, room for its heading and the editor.
     flgSAT.colWidths[COL_PRG] = widest > 0 ? widest : ColumnWidth;
-}
-
-void dlgNewSAT::setRow(int row, const TransponderEntry& t)
-{
-    Row& cells = flgSAT.cells[row];
-    cells =
-        Row{t.frequency, t.polarisation, t.transmissionMode, t.symbolRate, t.fec, t.transponderNumber, {}};
-    for (const QString& name : t.programs)
-        cells[COL_PRG] += name + CrLf;
-    flgSAT.rowHeights[row] = t.programs.isEmpty() ? 0 : static_cast<int>(t.programs.size()) * LineHeight;
-}
-
-QList<TransponderEntry> dlgNewSAT::transponders() const
-{
-    QList<TransponderEntry> list;
-    for (int r = 1; r < flgSAT.rows(); ++r) {
-        const Row& c = flgSAT.cells.at(r);
-        list.append(TransponderEntry{c[COL_FREQ], c[COL_POL], c[COL_UART], c[COL_SR], c[COL_FEC], c[COL_TPNO],
-                                     programsOf(c[COL_PRG])});
-    }
-    return list;
-}
-
-void dlgNewSAT::appendTransponders(const QList<TransponderEntry>& list)
-{
-    int last = 0; // the last row that holds a frequency
-    for (int r = 1; r < flgSAT.rows(); ++r) {
-        const QString f = flgSAT.cell(r, COL_FREQ);
-        if (!f.isEmpty() && f != CrLf)
-            last = r;
-    }
-    // Rows without any text below it give their places to the new rows.
-    for (int r = flgSAT.rows() - 1; r > last; --r) {
-        const Row& c = flgSAT.cells.at(r);
-        if (std::all_of(c.begin(), c.end(), [](const QString& text) { return text.isEmpty(); })) {
-            flgSAT.cells.removeAt(r);
-            flgSAT.rowHeights.removeAt(r);
-        }
-    }
-    for (int i = 0; i < list.size(); ++i) {
-        flgSAT.cells.insert(last + 1 + i, Row{});
-        flgSAT.rowHeights.insert(last + 1 + i, 0);
-        setRow(last + 1 + i, list.at(i));
-    }
-    if (flgSAT.row >= flgSAT.rows())
-        flgSAT.row = flgSAT.rows() - 1;
-    if (flgSAT.row < 1 && flgSAT.rows() > 1)
-        flgSAT.row = 1;
 }
 
 // --- cells and the cell editor ------------------------------------------------------------------
@@ -215,12 +121,6 @@ void dlgNewSAT::showPopup(Popup which)
 {
     popup = which;
     ++popupSerial;
-}
-
-void dlgNewSAT::setCell(const QString& text)
-{
-    if (flgSAT.row >= 1 && flgSAT.row < flgSAT.rows())
-        flgSAT.cell(flgSAT.row, flgSAT.col) = text;
 }
 
 void dlgNewSAT::setCheckMarks()
@@ -293,8 +193,7 @@ bool dlgNewSAT::leaveCell()
     if (flgSAT.col == COL_FREQ && !frequencyAccepted(txtInp.text))
         return false;
     txtInp.visible = false;
-    // A line break in the frequency or the transponder number would split the transponder line.
-    setCell(flgSAT.col == COL_PRG ? txtInp.text : withoutLineBreaks(txtInp.text));
+    setCell(SatelliteGrid::cellText(flgSAT.col, txtInp.text));
     return true;
 }
 
@@ -392,8 +291,8 @@ bool dlgNewSAT::txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt)
         txtInp.text = text;
         txtInp.visible = false;
         if (col == COL_PRG)
-            flgSAT.rowHeights[flgSAT.row] = linesOf(text) * LineHeight + 20;
-        setCell(col == COL_PRG ? text : withoutLineBreaks(text));
+            flgSAT.rowHeights[flgSAT.row] = SatelliteGrid::linesOf(text) * SatelliteGrid::LineHeight + 20;
+        setCell(SatelliteGrid::cellText(col, text));
         setFocus(Focus::Grid);
         return true;
     }
@@ -402,7 +301,8 @@ bool dlgNewSAT::txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt)
         // stay on one line.
         if (col != COL_PRG || alt)
             return true;
-        flgSAT.rowHeights[flgSAT.row] = (linesOf(txtInp.text) + 1) * LineHeight + 20;
+        flgSAT.rowHeights[flgSAT.row] =
+            (SatelliteGrid::linesOf(txtInp.text) + 1) * SatelliteGrid::LineHeight + 20;
         return false;
     }
     if (key == KeyUp || key == KeyDown || key == KeyTab) {
@@ -471,10 +371,7 @@ void dlgNewSAT::mRM_FEC_Click(int index)
 
 void dlgNewSAT::cmdRowAdd_Click()
 {
-    flgSAT.cells.append(Row{});
-    flgSAT.rowHeights.append(0);
-    if (flgSAT.row < 1)
-        flgSAT.row = 1;
+    flgSAT.addRow();
 }
 
 void dlgNewSAT::cmdRowDel_Click()
@@ -484,21 +381,10 @@ void dlgNewSAT::cmdRowDel_Click()
         return;
     if (txtInp.visible) {
         txtInp.visible = false;
-        setCell(flgSAT.col == COL_PRG ? txtInp.text : withoutLineBreaks(txtInp.text));
+        setCell(SatelliteGrid::cellText(flgSAT.col, txtInp.text));
     }
     setFocus(Focus::Grid);
-    const int row = flgSAT.row;
-    if (row >= 1 && row < flgSAT.rows() - 1) {
-        for (int r = row; r < flgSAT.rows() - 1; ++r) {
-            flgSAT.cells[r] = flgSAT.cells[r + 1];
-            flgSAT.rowHeights[r] = flgSAT.rowHeights[r + 1];
-        }
-    }
-    if (flgSAT.rows() > 1) {
-        flgSAT.cells.removeLast();
-        flgSAT.rowHeights.removeLast();
-    }
-    flgSAT.row = std::min(flgSAT.row, flgSAT.rows() - 1);
+    flgSAT.removeCurrentRow();
     enterCell();
 }
 
@@ -507,20 +393,7 @@ void dlgNewSAT::cmdSort_Click()
     // What the editor holds belongs to its cell before the rows move.
     if (!leaveCell())
         return;
-    struct Line {
-        Row cells;
-        int height;
-    };
-    QList<Line> lines;
-    for (int r = 1; r < flgSAT.rows(); ++r)
-        lines.append(Line{flgSAT.cells.at(r), flgSAT.rowHeights.at(r)});
-    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
-        return a.cells[COL_FREQ].toUpper() < b.cells[COL_FREQ].toUpper();
-    });
-    for (int r = 1; r < flgSAT.rows(); ++r) {
-        flgSAT.cells[r] = lines.at(r - 1).cells;
-        flgSAT.rowHeights[r] = lines.at(r - 1).height;
-    }
+    flgSAT.sortByFrequency();
 }
 
 void dlgNewSAT::cmdOK_Click()
@@ -528,49 +401,34 @@ void dlgNewSAT::cmdOK_Click()
     if (!leaveCell())
         return;
     // A frequency the program would refuse when reading the file again is mended first.
-    for (int r = 1; r < flgSAT.rows(); ++r) {
-        const QString frequency = flgSAT.cell(r, COL_FREQ);
-        if (frequency.isEmpty() || frequency == CrLf)
-            continue;
-        const int fault = SatelliteListDocument::frequencyFault(frequency);
-        if (fault == 0)
-            continue;
+    const auto [row, fault] = flgSAT.firstFrequencyFault();
+    if (fault != 0) {
         reports::AskQuestion(m_s, GetMessageText(m_s, fault), reports::applicationTitle(),
                              BoxIcon::Information, BoxButtons::RetryCancel, BoxAnswer::Retry);
-        flgSAT.row = r;
+        flgSAT.row = row;
         flgSAT.col = COL_FREQ;
         enterCell();
         return;
     }
-    const bool ask = QFileInfo::exists(sFName) && !(iOPMode == fileCreate && m_replaceAgreed);
-    if (ask) {
-        const BoxAnswer answer =
-            reports::AskQuestion(m_s, GetMessageText(m_s, 3038), reports::applicationTitle(),
-                                 BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
-        if (answer == BoxAnswer::No) {
-            setFocus(Focus::None);
-            return;
-        }
-        if (answer != BoxAnswer::Yes) {
-            unload();
-            return;
-        }
-    }
-    writeFile();
+    if (!mayReplace())
+        return;
+    // A file that cannot be written keeps the window open with everything typed.
+    if (SatelliteFileCommands(m_s).write(sFName, txtInfo.text, flgSAT.transponders()))
+        unload();
 }
 
-void dlgNewSAT::writeFile()
+bool dlgNewSAT::mayReplace()
 {
-    const QByteArray bytes = SatelliteListWriter::toBytes(txtInfo.text, transponders());
-    if (const AppError error = fs::saveFile(sFName, bytes, sFName)) {
-        // The window stays open with everything typed; the old file is as it was.
-        reports::ShowFileError(m_s, error, 3023);
-        return;
-    }
-    // A list written here is offered by the four inputs at once.
-    RefreshSatelliteLists(m_s);
-    reports::ShowInformation(m_s, GetMessageText(m_s, 3018), reports::applicationTitle());
-    unload();
+    if (!QFileInfo::exists(sFName) || (iOPMode == fileCreate && m_replaceAgreed))
+        return true;
+    const BoxAnswer answer =
+        reports::AskQuestion(m_s, GetMessageText(m_s, 3038), reports::applicationTitle(),
+                             BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
+    if (answer == BoxAnswer::No)
+        setFocus(Focus::None);
+    else if (answer != BoxAnswer::Yes)
+        unload();
+    return answer == BoxAnswer::Yes;
 }
 
 void dlgNewSAT::cmdCancel_Click()
@@ -588,23 +446,10 @@ void dlgNewSAT::cmdImport_Click()
 {
     if (!leaveCell())
         return;
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Open;
-    request.title = cmdImport.caption;
-    request.filter = QStringLiteral("all Files (*)");
-    if (QFileInfo(ScanTableFolder).isDir())
-        request.folder = ScanTableFolder;
-    else
-        request.folder = m_s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : m_s.lastFolder;
-    const std::optional<QString> path = m_s.chooseFile(request);
-    if (!path)
+    SatelliteFileCommands files(m_s);
+    const std::optional<DvbScanTableConverter::Import> table = files.chooseScanTable(cmdImport.caption);
+    if (!table)
         return;
-    const DvbScanTableConverter::Import table = DvbScanTableConverter::importTable(*path);
-    if (table.error) {
-        reports::ShowFileError(m_s, table.error, 3064);
-        return;
-    }
-    appendTransponders(table.transponders);
-    const QString summary = GetMessageText(m_s, 3065).arg(table.transponders.size()).arg(table.skipped);
-    reports::ShowInformation(m_s, summary, reports::applicationTitle());
+    flgSAT.append(table->transponders);
+    files.showImported(*table);
 }

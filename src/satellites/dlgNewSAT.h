@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "platform/Dialog.h"
+#include "satellites/SatelliteGrid.h"
 #include "satellites/TransponderEntry.h"
 
 #include <QList>
@@ -22,18 +23,16 @@ public:
     // Operating modes
     static constexpr int16_t fileCreate = 1;
     static constexpr int16_t fileEdit = 2;
-    // Base line height of the grid in twips; one line of program names takes 20 twips less.
-    static constexpr int16_t CELL_BASE_HEIGHT = 225;
-    static constexpr int LineHeight = CELL_BASE_HEIGHT - 20;
-    // Columns
-    static constexpr int16_t COL_FREQ = 0;
-    static constexpr int16_t COL_POL = 1;
-    static constexpr int16_t COL_UART = 2;
-    static constexpr int16_t COL_SR = 3;
-    static constexpr int16_t COL_FEC = 4;
-    static constexpr int16_t COL_TPNO = 5;
-    static constexpr int16_t COL_PRG = 6;
-    static constexpr int ColumnCount = 7;
+    // The grid's line height and columns, by the names the other parts read them by.
+    static constexpr int16_t CELL_BASE_HEIGHT = SatelliteGrid::CELL_BASE_HEIGHT;
+    static constexpr int16_t COL_FREQ = SatelliteGrid::COL_FREQ;
+    static constexpr int16_t COL_POL = SatelliteGrid::COL_POL;
+    static constexpr int16_t COL_UART = SatelliteGrid::COL_UART;
+    static constexpr int16_t COL_SR = SatelliteGrid::COL_SR;
+    static constexpr int16_t COL_FEC = SatelliteGrid::COL_FEC;
+    static constexpr int16_t COL_TPNO = SatelliteGrid::COL_TPNO;
+    static constexpr int16_t COL_PRG = SatelliteGrid::COL_PRG;
+    static constexpr int ColumnCount = SatelliteGrid::ColumnCount;
 
     // The offered symbol rates and code rates; an index outside the list counts as its nearest end.
     static QString GetSR(int index);
@@ -43,20 +42,6 @@ public:
 
     // Virtual key codes the reactions look at.
     static constexpr int KeyTab = 9, KeyEnter = 13, KeyEsc = 27, KeyUp = 38, KeyDown = 40, KeyDelete = 46;
-
-    using Row = std::array<QString, ColumnCount>;
-    // The grid flgSAT: row 0 holds the headings, rows 1 to the last are transponders.
-    struct Grid {
-        QList<Row> cells;
-        QList<int> rowHeights; // twips; 0 is the grid's standard height
-        std::array<int, ColumnCount> colWidths{};
-        int row = 1; // the current cell; row 0 when the grid has no transponder row
-        int col = 0;
-
-        int rows() const { return static_cast<int>(cells.size()); }
-        QString& cell(int r, int c) { return cells[r][c]; }
-        QString cell(int r, int c) const { return cells.at(r).at(c); }
-    };
 
     // The choice menu that pops up at the mouse pointer.
     enum class Popup { None, Pol, Serv, SR, FEC };
@@ -78,7 +63,7 @@ public:
     TextControl lblInfo;
     TextControl txtInfo;
     TextControl txtInp; // the cell editor over the current cell
-    Grid flgSAT;
+    SatelliteGrid flgSAT;
     Control cmdOK, cmdRowAdd, cmdRowDel, cmdCancel, cmdSort, cmdImport;
     MenuItem mRMPolH, mRMPolV, mRM_SSD, mRM_SHD;
     std::array<MenuItem, SrCount> mRM_iSR;
@@ -113,16 +98,9 @@ public:
     void cmdImport_Click();
     void closeBox();
 
-    // The transponder rows as the file would hold them.
-    QList<TransponderEntry> transponders() const;
-    // Places the transponders into the grid: after the last row that holds a frequency, in place
-    // of the empty rows below it.
-    void appendTransponders(const QList<TransponderEntry>& list);
-
 private:
     void clearGrid(int transponderRows);
     void readFile();
-    void setRow(int row, const TransponderEntry& t);
     void enterCell();
     // Hides a showing editor and writes its text into the current cell; false when the user
     // answered Retry to the complaint about the frequency (the editor stays).
@@ -133,8 +111,10 @@ private:
     void setFocus(Focus where);
     void showPopup(Popup which);
     void setCheckMarks();
-    void setCell(const QString& text);
-    void writeFile();
+    void setCell(const QString& text) { flgSAT.setCurrent(text); }
+    // Question 3038 before an existing file is replaced: true to go on writing (Yes, or nothing to
+    // ask); No and Cancel leave the file as it is.
+    bool mayReplace();
 
     Session& m_s;
     bool m_replaceAgreed = false;

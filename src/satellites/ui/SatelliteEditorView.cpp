@@ -186,7 +186,7 @@ void SatelliteEditorView::bindControls()
 
 void SatelliteEditorView::showGrid()
 {
-    const dlgNewSAT::Grid& g = m_dlg.flgSAT;
+    const SatelliteGrid& g = m_dlg.flgSAT;
     const QSignalBlocker blocker(flgSAT);
     const int rows = std::max(0, g.rows() - 1);
     if (flgSAT->rowCount() != rows)
@@ -228,7 +228,7 @@ void SatelliteEditorView::showGrid()
 
 void SatelliteEditorView::showEditor()
 {
-    const dlgNewSAT::Grid& g = m_dlg.flgSAT;
+    const SatelliteGrid& g = m_dlg.flgSAT;
     const bool visible = m_dlg.txtInp.visible && g.row >= 1 && g.row < g.rows();
     if (!visible) {
         if (txtInp->hasFocus())
