@@ -1,0 +1,224 @@
+#include "tool/ProgramCommands.h"
+
+#include "datafile/DataFileCommands.h"
+#include "documents/DocumentCommands.h"
+#include "plan/PlanCheck.h"
+#include "project/ProjectLoad.h"
+#include "project/ProjectSave.h"
+#include "tool/CommandLineFiles.h"
+#include "tool/CommandLineUse.h"
+#include "tool/HeadlessProgram.h"
+#include "tool/ToolCommands.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <functional>
+#include <optional>
+
+namespace tool
+{
+
+namespace
+{
+
+// Options of the commands that run the program: INPUT -o OUTPUT [--app DIR] [--list-number N]
+// [--recommended-levels] [--ignore-checksum].
+struct ProgramRun {
+    QString input;
+    QString output;
+    HeadlessProgram::Options options;
+};
+
+struct RunOptions {
+    bool listNumber = false;     // --list-number N
+    bool ignoreChecksum = false; // --ignore-checksum
+};
+
+std::optional<ProgramRun> parseProgramRun(const QString& command, const QStringList& args,
+                                          const RunOptions& allowed, QTextStream& err)
+{
+    ProgramRun run;
+    run.options.appDir = QCoreApplication::applicationDirPath();
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("-o") && hasValue) {
+            run.output = args[++i];
+        } else if (a == QLatin1String("--app") && hasValue) {
+            run.options.appDir = args[++i];
+        } else if (a == QLatin1String("--list-number") && hasValue && allowed.listNumber) {
+            bool ok = false;
+            const int n = args[++i].toInt(&ok);
+            if (!ok || n < 0 || n > 4095) {
+                wrongUse(command, QStringLiteral("--list-number takes a number from 0 to 4095"), err);
+                return std::nullopt;
+            }
+            run.options.listNumber = n;
+        } else if (a == QLatin1String("--recommended-levels")) {
+            run.options.recommendedLevels = true;
+        } else if (a == QLatin1String("--ignore-checksum") && allowed.ignoreChecksum) {
+            run.options.ignoreChecksum = true;
+        } else if (a.startsWith(QLatin1String("-")) || !run.input.isEmpty()) {
+            wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
+            return std::nullopt;
+        } else {
+            run.input = a;
+        }
+    }
+    if (run.input.isEmpty() || run.output.isEmpty()) {
+        wrongUse(command, QStringLiteral("an input file and -o OUTPUT are expected"), err);
+        return std::nullopt;
+    }
+    if (!QFileInfo(run.options.appDir).isDir()) {
+        err << ProgramName << ' ' << command << ": no installation folder " << run.options.appDir << Qt::endl;
+        return std::nullopt;
+    }
+    if (refuseFiles(command, run.input, run.output, err))
+        return std::nullopt;
+    // Names that are not UTF-8 are reached through their folders' descriptors, by absolute paths.
+    if (isPlainName(run.input))
+        run.input = QFileInfo(run.input).absoluteFilePath();
+    if (isPlainName(run.output))
+        run.output = QFileInfo(run.output).absoluteFilePath();
+    return run;
+}
+
+// Starts the program, loads the input with `load` and writes the output with `save`, both run
+// as the menu commands run; any error report ends the command with status 1.
+int runProgram(const ProgramRun& run, QTextStream& err, const std::function<bool(HeadlessProgram&)>& load,
+               const std::function<void(HeadlessProgram&)>& save)
+{
+    HeadlessProgram program(run.options, err);
+    if (!program.start())
+        return ExitFindings;
+    const ReadableName input(run.input);
+    program.chooser().setNextPath(input.path());
+    const bool loaded = load(program);
+    if (!loaded || program.errorReported())
+        return ExitFindings;
+    WritableName output(run.output);
+    program.chooser().setNextPath(output.path());
+    save(program);
+    if (program.errorReported() || !QFileInfo::exists(output.path()))
+        return ExitFindings;
+    if (const QString failed = output.commit(); !failed.isEmpty()) {
+        err << ProgramName << ": cannot write " << shown(run.output) << ": " << failed << Qt::endl;
+        return ExitFindings;
+    }
+    return ExitOk;
+}
+
+// Loads the chosen file as Load Project (a project) or Load Hex-File (a device data file) does;
+// false when nothing was loaded.
+bool loadInput(HeadlessProgram& p, bool project)
+{
+    if (project)
+        return project::LoadProject(p.session(), [&p](int k) { p.form().mDevKSW_Click(k); });
+    return datafile::LoadHexFile(p.session());
+}
+
+} // namespace
+
+int runBuild(const QStringList& args, QTextStream&, QTextStream& err)
+{
+    const auto run = parseProgramRun(QStringLiteral("build"), args, {.listNumber = true}, err);
+    if (!run)
+        return ExitTrouble;
+    return runProgram(
+        *run, err,
+        [](HeadlessProgram& p) {
+            return project::LoadProject(p.session(), [&p](int k) { p.form().mDevKSW_Click(k); });
+        },
+        [](HeadlessProgram& p) { datafile::SaveHexFile(p.session()); });
+}
+
+int runProject(const QStringList& args, QTextStream&, QTextStream& err)
+{
+    const auto run = parseProgramRun(QStringLiteral("project"), args, {.ignoreChecksum = true}, err);
+    if (!run)
+        return ExitTrouble;
+    return runProgram(
+        *run, err, [](HeadlessProgram& p) { return datafile::LoadHexFile(p.session()); },
+        [](HeadlessProgram& p) { project::SaveProject(p.session()); });
+}
+
+int runExport(const QStringList& args, QTextStream&, QTextStream& err, Printing* printing)
+{
+    const QString command = QStringLiteral("export");
+    auto run = parseProgramRun(command, args, {.ignoreChecksum = true}, err);
+    if (!run)
+        return ExitTrouble;
+    const bool project = run->input.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive);
+    if (!project && !run->input.endsWith(QLatin1String(".hex"), Qt::CaseInsensitive))
+        return wrongUse(command, QStringLiteral("INPUT is a project (.cfg) or a device data file (.hex)"),
+                        err);
+    const bool pdf = run->output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    if (!pdf && !run->output.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
+        return wrongUse(command, QStringLiteral("OUTPUT ends in .rtf or .pdf"), err);
+    if (pdf && !printing) {
+        err << ProgramName << ' ' << command << ": PDF output is not available here" << Qt::endl;
+        return ExitTrouble;
+    }
+    run->options.printing = printing;
+    return runProgram(
+        *run, err, [project](HeadlessProgram& p) { return loadInput(p, project); },
+        [pdf](HeadlessProgram& p) {
+            if (pdf)
+                documents::ExportChannelListPdf(p.session());
+            else
+                documents::ExportChannelList(p.session());
+        });
+}
+
+// The plan check of a project or device data file: one line per finding on `out`.
+int runLint(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString command = QStringLiteral("lint");
+    HeadlessProgram::Options options;
+    options.appDir = QCoreApplication::applicationDirPath();
+    QString input;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--app") && i + 1 < args.size())
+            options.appDir = args[++i];
+        else if (a.startsWith(QLatin1String("-")) || !input.isEmpty())
+            return wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
+        else
+            input = a;
+    }
+    if (input.isEmpty())
+        return wrongUse(command, QStringLiteral("a PROJECT.cfg or DEVICE.hex is expected"), err);
+    const bool project = input.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive);
+    if (!project && !input.endsWith(QLatin1String(".hex"), Qt::CaseInsensitive))
+        return wrongUse(command, QStringLiteral("INPUT is a project (.cfg) or a device data file (.hex)"),
+                        err);
+    if (const QString reason = unreadableBecause(input); !reason.isEmpty()) {
+        err << ProgramName << ' ' << command << ": cannot read " << shown(input) << ": " << reason
+            << Qt::endl;
+        return ExitTrouble;
+    }
+    if (!QFileInfo(options.appDir).isDir()) {
+        err << ProgramName << ' ' << command << ": no installation folder " << options.appDir << Qt::endl;
+        return ExitTrouble;
+    }
+    HeadlessProgram program(options, err);
+    if (!program.start())
+        return ExitTrouble;
+    const ReadableName readable(input);
+    program.chooser().setNextPath(QFileInfo(readable.path()).absoluteFilePath());
+    if (!loadInput(program, project) || program.errorReported()) {
+        err << ProgramName << ' ' << command << ": " << shown(input) << " could not be loaded" << Qt::endl;
+        return ExitTrouble;
+    }
+    const QList<plancheck::Finding> findings = plancheck::CheckPlan(program.session());
+    for (const plancheck::Finding& f : findings)
+        out << plancheck::findingLine(program.session(), f) << '\n';
+    if (findings.isEmpty())
+        out << "ok\n";
+    out.flush();
+    if (findings.isEmpty())
+        return ExitOk;
+    return plancheck::hasErrors(findings) ? ExitErrors : ExitFindings;
+}
+
+} // namespace tool
