@@ -3,8 +3,8 @@
 #include "plan/StandardPage.h"
 #include "satellites/DvbScanTableConverter.h"
 #include "satellites/SatelliteCommands.h"
+#include "satellites/SatelliteEditor.h"
 #include "satellites/SatelliteListReader.h"
-#include "satellites/dlgNewSAT.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
 #include "support/TestApp.h"
@@ -21,7 +21,7 @@ namespace
 const QByteArray Header = "#Frequenz (MHz)\tPol.\t\xdc"
                           "bertragungsart\tSR\tFEC\tTpNo.\tSendername\r\n";
 
-using D = dlgNewSAT;
+using D = SatelliteEditor;
 
 QStringList column(const D& d, int col)
 {

@@ -18,10 +18,10 @@
 #include "project/ProjectSave.h"
 #include "raster/RasterEditor.h"
 #include "raster/RasterSelection.h"
+#include "satellites/BandStore.h"
 #include "satellites/SatelliteBands.h"
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteList.h"
-#include "satellites/clsRecordset.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,13 +194,13 @@ void MainForm::Form_Activate()
 void MainForm::closeBox()
 {
     m_s.help->closeAll();
-    clsRecordset::of(m_s).Clear();
+    BandStore::of(m_s).clear();
     fs::DeleteChannelListFile(m_s);
 }
 
 void MainForm::mEnd_Click()
 {
-    clsRecordset::of(m_s).Clear();
+    BandStore::of(m_s).clear();
     throw ProgramEnd{0};
 }
 

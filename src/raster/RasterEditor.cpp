@@ -45,7 +45,7 @@ RasterEditor::RasterEditor(Session& session, std::function<void()> initSpeech)
 
 RasterEditor* RasterEditor::open(Session& s, int captionNumber, std::function<void()> initSpeech)
 {
-    auto* editor = dynamic_cast<RasterEditor*>(s.showModeless(ObjectName, [&s, initSpeech] {
+    auto* editor = dynamic_cast<RasterEditor*>(s.showModeless(Name, [&s, initSpeech] {
         auto made = std::make_unique<RasterEditor>(s, initSpeech);
         made->Form_Load();
         return made;
@@ -148,7 +148,7 @@ void RasterEditor::writeHeadings()
 
 void RasterEditor::readRaster(const QString& name)
 {
-    const std::optional<QList<RasterChannel>> positions = rasterfolder::read(m_s, name, ObjectName);
+    const std::optional<QList<RasterChannel>> positions = rasterfolder::read(m_s, name, Name);
     if (!positions) {
         info(3064);
         flgTPMap.clearTexts();

@@ -20,11 +20,11 @@ public:
     enum Key { KeyTab = 9, KeyEnter = 13, KeyEscape = 27, KeyUp = 38, KeyDown = 40, KeyDelete = 46 };
 
     // The window's name: the windows look the editor up by it, and its file errors name it.
-    static inline const QString ObjectName = QStringLiteral("dlgNewTP");
+    static inline const QString Name = QStringLiteral("dlgNewTP");
 
     // initSpeech: the main window's language set-up, which rebuilds the raster menu.
     RasterEditor(Session& session, std::function<void()> initSpeech);
-    QString name() const override { return ObjectName; }
+    QString name() const override { return Name; }
 
     // The raster menu's commands: the editor, loaded when it is not open, gets the caption of its
     // mode (message 4300, 4301 or 4302) and comes to the front. An open editor keeps its grid.

@@ -59,7 +59,7 @@ QString RasterFileCommands::checkedName(const QString& typed, int emptyMessage, 
 
 bool RasterFileCommands::deleteAgreed(const QString& path)
 {
-    const bool raster = rasterfolder::isRasterFile(path, RasterEditor::ObjectName);
+    const bool raster = rasterfolder::isRasterFile(path, RasterEditor::Name);
     if (!raster)
         reports::RefuseDelete(m_s, 3069, path);
     if (!raster || !reports::ConfirmDelete(m_s, path)) {
@@ -75,7 +75,7 @@ void RasterFileCommands::deleteRaster(const QString& path)
     if (exists && !deleteAgreed(path))
         return;
     if (exists) {
-        if (const AppError failed = rasterfolder::remove(path, RasterEditor::ObjectName)) {
+        if (const AppError failed = rasterfolder::remove(path, RasterEditor::Name)) {
             reports::ShowSystemError(m_s, failed);
             return;
         }
@@ -115,7 +115,7 @@ void RasterFileCommands::saveRaster(const QString& path, bool create, const QStr
 
 bool RasterFileCommands::writeRaster(const QString& path)
 {
-    const AppError failed = rasterfolder::save(path, m_editor.flgTPMap.positions(), RasterEditor::ObjectName);
+    const AppError failed = rasterfolder::save(path, m_editor.flgTPMap.positions(), RasterEditor::Name);
     if (failed)
         reports::ShowFileError(m_s, failed);
     return !failed;

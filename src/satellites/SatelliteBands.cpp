@@ -3,9 +3,9 @@
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "satellites/BandStore.h"
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListReader.h"
-#include "satellites/clsRecordset.h"
 
 #include <QFile>
 
@@ -13,8 +13,8 @@ void LoadSatelliteBands(Session& session, int satelliteIndex)
 {
     if (satelliteIndex < satellites::FirstListed)
         return;
-    clsRecordset store = clsRecordset::of(session);
-    store.Clear();
+    BandStore store = BandStore::of(session);
+    store.clear();
     const QString name = satellites::satelliteNameOf(session, session.form.cbxLnbSel.index, satelliteIndex);
     if (name.isEmpty())
         return; // no such satellite: nothing to offer
@@ -71,7 +71,7 @@ void FillInputFrequencyChoice(Session& session)
     form.txtInFreq.visible = false;
     form.cbxInFreq.visible = true;
     const int band = form.cbxSatBd[lnb].index;
-    refillList(form.cbxInFreq, clsRecordset::of(session).entries(band));
+    refillList(form.cbxInFreq, BandStore::of(session).entries(band));
     if (form.cbxInFreq.count() == 0) {
         reports::ShowInformation(session, GetMessageText(session, 3047), reports::applicationTitle());
         return;

@@ -5,8 +5,8 @@
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "satellites/SatelliteEditor.h"
 #include "satellites/SatelliteList.h"
-#include "satellites/dlgNewSAT.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,8 +44,8 @@ bool mayStart(Session& s)
     s.dialogCancelled = false;
     if (s.form.busy)
         return false;
-    if (s.windows->openDialog(dlgNewSAT::Name)) {
-        s.showModeless(dlgNewSAT::Name, {});
+    if (s.windows->openDialog(SatelliteEditor::Name)) {
+        s.showModeless(SatelliteEditor::Name, {});
         return false;
     }
     return true;
@@ -53,8 +53,8 @@ bool mayStart(Session& s)
 
 void openEditor(Session& s, const QString& path, int16_t mode, bool replaceAgreed)
 {
-    s.showModeless(dlgNewSAT::Name, [&s, path, mode, replaceAgreed] {
-        return std::make_unique<dlgNewSAT>(s, path, mode, replaceAgreed);
+    s.showModeless(SatelliteEditor::Name, [&s, path, mode, replaceAgreed] {
+        return std::make_unique<SatelliteEditor>(s, path, mode, replaceAgreed);
     });
 }
 
@@ -91,7 +91,7 @@ void mSatAdd_Click(Session& s)
             return;
         }
         if (!QFileInfo::exists(*chosen)) {
-            openEditor(s, *chosen, dlgNewSAT::fileCreate, false);
+            openEditor(s, *chosen, SatelliteEditor::fileCreate, false);
             return;
         }
         const BoxAnswer answer =
@@ -99,7 +99,7 @@ void mSatAdd_Click(Session& s)
                                  BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
         if (answer == BoxAnswer::Yes) {
             // The old file stays until the editor writes the new one.
-            openEditor(s, *chosen, dlgNewSAT::fileCreate, true);
+            openEditor(s, *chosen, SatelliteEditor::fileCreate, true);
             return;
         }
         if (answer != BoxAnswer::No)
@@ -114,7 +114,7 @@ void mSatEdit_Click(Session& s)
         return;
     const FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, 3106);
     if (const std::optional<QString> path = chooseExisting(s, request, BoxButtons::YesNoCancel))
-        openEditor(s, *path, dlgNewSAT::fileEdit, false);
+        openEditor(s, *path, SatelliteEditor::fileEdit, false);
 }
 
 void mSatDel_Click(Session& s)

@@ -424,8 +424,7 @@ void RasterEditorView::reject()
 
 void registerRasterViews(QtWindows& windows)
 {
-    windows.registerView(
-        RasterEditor::ObjectName, [&windows](Dialog& dialog, QWidget* parent) -> DialogView* {
-            return new RasterEditorView(static_cast<RasterEditor&>(dialog), windows.runner(), parent);
-        });
+    windows.registerView(RasterEditor::Name, [&windows](Dialog& dialog, QWidget* parent) -> DialogView* {
+        return new RasterEditorView(static_cast<RasterEditor&>(dialog), windows.runner(), parent);
+    });
 }

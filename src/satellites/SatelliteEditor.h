@@ -12,10 +12,10 @@
 
 class Session;
 
-// The satellite editor: one satellite list file as a grid with one row per transponder and a
-// free comment text above it. Modeless; it touches nothing of the program's state but its file and,
+// The satellite editor, window `dlgNewSAT`: one satellite list file as a grid with one row per transponder
+// and a free comment text above it. Modeless; it touches nothing of the program's state but its file and,
 // once the file is written, the satellites the inputs offer (a new list shows up in them at once).
-class dlgNewSAT : public Dialog
+class SatelliteEditor : public Dialog
 {
 public:
     static const QString Name;
@@ -50,7 +50,7 @@ public:
 
     // Loads the window for `fileName` in `mode`. `replaceAgreed`: the user agreed to replace an
     // existing file of that name when choosing it.
-    dlgNewSAT(Session& session, const QString& fileName, int16_t mode, bool replaceAgreed = false);
+    SatelliteEditor(Session& session, const QString& fileName, int16_t mode, bool replaceAgreed = false);
     QString name() const override { return Name; }
 
     // Set by the opening command.

@@ -1,4 +1,4 @@
-#include "satellites/dlgNewSAT.h"
+#include "satellites/SatelliteEditor.h"
 
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-const QString dlgNewSAT::Name = QStringLiteral("dlgNewSAT");
+const QString SatelliteEditor::Name = QStringLiteral("dlgNewSAT");
 
 namespace
 {
@@ -29,17 +29,17 @@ const char16_t* const Sr[] = {u"22000", u"27500", u"29700"};
 
 } // namespace
 
-QString dlgNewSAT::GetSR(int index)
+QString SatelliteEditor::GetSR(int index)
 {
     return QString::fromUtf16(Sr[std::clamp(index, 0, SrCount - 1)]);
 }
 
-QString dlgNewSAT::GetFEC(int index)
+QString SatelliteEditor::GetFEC(int index)
 {
     return QString::fromUtf16(Fec[std::clamp(index, 0, FecCount - 1)]);
 }
 
-dlgNewSAT::dlgNewSAT(Session& session, const QString& fileName, int16_t mode, bool replaceAgreed)
+SatelliteEditor::SatelliteEditor(Session& session, const QString& fileName, int16_t mode, bool replaceAgreed)
     : sFName(fileName), iOPMode(mode), m_s(session), m_replaceAgreed(replaceAgreed)
 {
     caption = GetMessageText(m_s, 5110);
@@ -65,7 +65,7 @@ dlgNewSAT::dlgNewSAT(Session& session, const QString& fileName, int16_t mode, bo
     bDataLoaded = false;
 }
 
-void dlgNewSAT::clearGrid(int transponderRows)
+void SatelliteEditor::clearGrid(int transponderRows)
 {
     SatelliteGrid::Row headings;
     for (int c = 0; c < ColumnCount; ++c)
@@ -75,7 +75,7 @@ void dlgNewSAT::clearGrid(int transponderRows)
 
 // --- reading ----------------------------------------------------------------------------------
 
-void dlgNewSAT::Form_Activate()
+void SatelliteEditor::Form_Activate()
 {
     if (bDataLoaded)
         return;
@@ -85,7 +85,7 @@ void dlgNewSAT::Form_Activate()
     bDataLoaded = true;
 }
 
-void dlgNewSAT::readFile()
+void SatelliteEditor::readFile()
 {
     const std::optional<SatelliteListDocument> doc = SatelliteFileCommands(m_s).read(sFName);
     if (!doc) {
@@ -106,24 +106,24 @@ void dlgNewSAT::readFile()
 
 // --- cells and the cell editor ------------------------------------------------------------------
 
-bool dlgNewSAT::isEditorColumn(int col) const
+bool SatelliteEditor::isEditorColumn(int col) const
 {
     return col == COL_FREQ || col == COL_TPNO || col == COL_PRG;
 }
 
-void dlgNewSAT::setFocus(Focus where)
+void SatelliteEditor::setFocus(Focus where)
 {
     focus = where;
     ++focusSerial;
 }
 
-void dlgNewSAT::showPopup(Popup which)
+void SatelliteEditor::showPopup(Popup which)
 {
     popup = which;
     ++popupSerial;
 }
 
-void dlgNewSAT::setCheckMarks()
+void SatelliteEditor::setCheckMarks()
 {
     const QString text = flgSAT.cell(flgSAT.row, flgSAT.col);
     switch (flgSAT.col) {
@@ -152,7 +152,7 @@ void dlgNewSAT::setCheckMarks()
     }
 }
 
-void dlgNewSAT::enterCell()
+void SatelliteEditor::enterCell()
 {
     if (flgSAT.row < 1 || flgSAT.row >= flgSAT.rows())
         return;
@@ -168,7 +168,7 @@ void dlgNewSAT::enterCell()
     setCheckMarks();
 }
 
-bool dlgNewSAT::frequencyAccepted(const QString& text)
+bool SatelliteEditor::frequencyAccepted(const QString& text)
 {
     if (text.isEmpty())
         return true;
@@ -185,7 +185,7 @@ bool dlgNewSAT::frequencyAccepted(const QString& text)
     return true;
 }
 
-bool dlgNewSAT::leaveCell()
+bool SatelliteEditor::leaveCell()
 {
     // Only a showing editor holds an edit: after Enter, Esc or Delete the cell stays as it is.
     if (!txtInp.visible || !isEditorColumn(flgSAT.col))
@@ -197,7 +197,7 @@ bool dlgNewSAT::leaveCell()
     return true;
 }
 
-void dlgNewSAT::flgSAT_MoveTo(int row, int col)
+void SatelliteEditor::flgSAT_MoveTo(int row, int col)
 {
     if (row < 1 || row >= flgSAT.rows() || col < 0 || col >= ColumnCount)
         return;
@@ -209,7 +209,7 @@ void dlgNewSAT::flgSAT_MoveTo(int row, int col)
     enterCell();
 }
 
-void dlgNewSAT::flgSAT_MouseDown(int row, int col, bool leftButton)
+void SatelliteEditor::flgSAT_MouseDown(int row, int col, bool leftButton)
 {
     flgSAT_MoveTo(row, col);
     if (flgSAT.row != row || flgSAT.col != col)
@@ -234,7 +234,7 @@ void dlgNewSAT::flgSAT_MouseDown(int row, int col, bool leftButton)
     }
 }
 
-void dlgNewSAT::flgSAT_KeyDown(int key)
+void SatelliteEditor::flgSAT_KeyDown(int key)
 {
     if (flgSAT.row < 1 || flgSAT.row >= flgSAT.rows())
         return;
@@ -274,12 +274,12 @@ void dlgNewSAT::flgSAT_KeyDown(int key)
     }
 }
 
-void dlgNewSAT::flgSAT_Scroll()
+void SatelliteEditor::flgSAT_Scroll()
 {
     leaveCell();
 }
 
-bool dlgNewSAT::txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt)
+bool SatelliteEditor::txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt)
 {
     const int col = flgSAT.col;
     if (key == KeyEnter && !shift && !ctrl && !alt) {
@@ -331,7 +331,7 @@ bool dlgNewSAT::txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt)
     return false;
 }
 
-void dlgNewSAT::txtInp_LostFocus()
+void SatelliteEditor::txtInp_LostFocus()
 {
     if (txtInp.visible && flgSAT.col == COL_FREQ)
         frequencyAccepted(txtInp.text);
@@ -339,28 +339,28 @@ void dlgNewSAT::txtInp_LostFocus()
 
 // --- choice menus ---------------------------------------------------------------------------------
 
-void dlgNewSAT::mRMPol_Click(int index)
+void SatelliteEditor::mRMPol_Click(int index)
 {
     setCell(index == 0 ? QStringLiteral("H") : QStringLiteral("V"));
     mRMPolH.checked = index == 0;
     mRMPolV.checked = index != 0;
 }
 
-void dlgNewSAT::mRM_Serv_Click(int index)
+void SatelliteEditor::mRM_Serv_Click(int index)
 {
     setCell(index == 0 ? QStringLiteral("DVB-S") : QStringLiteral("DVB-S2"));
     mRM_SSD.checked = index == 0;
     mRM_SHD.checked = index != 0;
 }
 
-void dlgNewSAT::mRMSR_Click(int index)
+void SatelliteEditor::mRMSR_Click(int index)
 {
     setCell(GetSR(index));
     for (int i = 0; i < SrCount; ++i)
         mRM_iSR[i].checked = i == index;
 }
 
-void dlgNewSAT::mRM_FEC_Click(int index)
+void SatelliteEditor::mRM_FEC_Click(int index)
 {
     setCell(GetFEC(index));
     for (int i = 0; i < FecCount; ++i)
@@ -369,12 +369,12 @@ void dlgNewSAT::mRM_FEC_Click(int index)
 
 // --- buttons ------------------------------------------------------------------------------------
 
-void dlgNewSAT::cmdRowAdd_Click()
+void SatelliteEditor::cmdRowAdd_Click()
 {
     flgSAT.addRow();
 }
 
-void dlgNewSAT::cmdRowDel_Click()
+void SatelliteEditor::cmdRowDel_Click()
 {
     const QString question = QString::fromUtf8("Zeile wirklich l\u00f6schen?");
     if (reports::AskQuestion(m_s, question, reports::applicationTitle()) != BoxAnswer::Yes)
@@ -388,7 +388,7 @@ void dlgNewSAT::cmdRowDel_Click()
     enterCell();
 }
 
-void dlgNewSAT::cmdSort_Click()
+void SatelliteEditor::cmdSort_Click()
 {
     // What the editor holds belongs to its cell before the rows move.
     if (!leaveCell())
@@ -396,7 +396,7 @@ void dlgNewSAT::cmdSort_Click()
     flgSAT.sortByFrequency();
 }
 
-void dlgNewSAT::cmdOK_Click()
+void SatelliteEditor::cmdOK_Click()
 {
     if (!leaveCell())
         return;
@@ -417,7 +417,7 @@ void dlgNewSAT::cmdOK_Click()
         unload();
 }
 
-bool dlgNewSAT::mayReplace()
+bool SatelliteEditor::mayReplace()
 {
     if (!QFileInfo::exists(sFName) || (iOPMode == fileCreate && m_replaceAgreed))
         return true;
@@ -431,18 +431,18 @@ bool dlgNewSAT::mayReplace()
     return answer == BoxAnswer::Yes;
 }
 
-void dlgNewSAT::cmdCancel_Click()
+void SatelliteEditor::cmdCancel_Click()
 {
     // An existing file stays as it was: it is only ever replaced by OK.
     unload();
 }
 
-void dlgNewSAT::closeBox()
+void SatelliteEditor::closeBox()
 {
     unload();
 }
 
-void dlgNewSAT::cmdImport_Click()
+void SatelliteEditor::cmdImport_Click()
 {
     if (!leaveCell())
         return;
