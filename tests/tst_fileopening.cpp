@@ -308,8 +308,8 @@ private slots:
         if (taken.endsWith(".txt")) {
             auto* editor = dynamic_cast<SatelliteEditor*>(p.s().windows->openDialog(SatelliteEditor::Name));
             QVERIFY(editor);
-            QCOMPARE(editor->sFName, p.workPath(taken));
-            QCOMPARE(editor->iOPMode, SatelliteEditor::fileEdit);
+            QCOMPARE(editor->fileName, p.workPath(taken));
+            QCOMPARE(editor->mode, SatelliteEditor::Mode::Edit);
         } else {
             QVERIFY(!p.s().windows->openDialog(SatelliteEditor::Name));
             QCOMPARE(p.s().lastFileName, taken);

@@ -73,7 +73,7 @@ struct Saving : StartedProgram {
             satellites::mSatAdd_Click(s());
             auto* editor = dynamic_cast<SatelliteEditor*>(s().windows->openDialog(SatelliteEditor::Name));
             QVERIFY(editor);
-            editor->flgSAT.cell(1, SatelliteEditor::COL_FREQ) = "11778";
+            editor->flgSAT.cell(1, SatelliteGrid::FrequencyColumn) = "11778";
             app.prompter.expect(BoxAnswer::Ok, GetMessageText(s(), 3018));
             editor->cmdOK_Click();
             break;

@@ -51,7 +51,7 @@ bool mayStart(Session& s)
     return true;
 }
 
-void openEditor(Session& s, const QString& path, int16_t mode, bool replaceAgreed)
+void openEditor(Session& s, const QString& path, SatelliteEditor::Mode mode, bool replaceAgreed)
 {
     s.showModeless(SatelliteEditor::Name, [&s, path, mode, replaceAgreed] {
         return std::make_unique<SatelliteEditor>(s, path, mode, replaceAgreed);
@@ -91,7 +91,7 @@ void mSatAdd_Click(Session& s)
             return;
         }
         if (!QFileInfo::exists(*chosen)) {
-            openEditor(s, *chosen, SatelliteEditor::fileCreate, false);
+            openEditor(s, *chosen, SatelliteEditor::Mode::Create, false);
             return;
         }
         const BoxAnswer answer =
@@ -99,7 +99,7 @@ void mSatAdd_Click(Session& s)
                                  BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
         if (answer == BoxAnswer::Yes) {
             // The old file stays until the editor writes the new one.
-            openEditor(s, *chosen, SatelliteEditor::fileCreate, true);
+            openEditor(s, *chosen, SatelliteEditor::Mode::Create, true);
             return;
         }
         if (answer != BoxAnswer::No)
@@ -114,7 +114,7 @@ void mSatEdit_Click(Session& s)
         return;
     const FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, 3106);
     if (const std::optional<QString> path = chooseExisting(s, request, BoxButtons::YesNoCancel))
-        openEditor(s, *path, SatelliteEditor::fileEdit, false);
+        openEditor(s, *path, SatelliteEditor::Mode::Edit, false);
 }
 
 void mSatDel_Click(Session& s)

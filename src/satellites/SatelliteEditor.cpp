@@ -29,18 +29,18 @@ const char16_t* const Sr[] = {u"22000", u"27500", u"29700"};
 
 } // namespace
 
-QString SatelliteEditor::GetSR(int index)
+QString SatelliteEditor::symbolRate(int index)
 {
-    return QString::fromUtf16(Sr[std::clamp(index, 0, SrCount - 1)]);
+    return QString::fromUtf16(Sr[std::clamp(index, 0, SymbolRateCount - 1)]);
 }
 
-QString SatelliteEditor::GetFEC(int index)
+QString SatelliteEditor::codeRate(int index)
 {
-    return QString::fromUtf16(Fec[std::clamp(index, 0, FecCount - 1)]);
+    return QString::fromUtf16(Fec[std::clamp(index, 0, CodeRateCount - 1)]);
 }
 
-SatelliteEditor::SatelliteEditor(Session& session, const QString& fileName, int16_t mode, bool replaceAgreed)
-    : sFName(fileName), iOPMode(mode), m_s(session), m_replaceAgreed(replaceAgreed)
+SatelliteEditor::SatelliteEditor(Session& session, const QString& path, Mode openMode, bool replaceAgreed)
+    : fileName(path), mode(openMode), m_s(session), m_replaceAgreed(replaceAgreed)
 {
     caption = GetMessageText(m_s, 5110);
     lblInfo.caption = QStringLiteral("Info");
@@ -55,20 +55,20 @@ SatelliteEditor::SatelliteEditor(Session& session, const QString& fileName, int1
     mRMPolV.caption = QStringLiteral("Vertical");
     mRM_SSD.caption = QStringLiteral("DVB-S");
     mRM_SHD.caption = QStringLiteral("DVB-S2");
-    for (int i = 0; i < SrCount; ++i)
-        mRM_iSR[i].caption = QString::number(GetSR(i).toInt() / 1000) + QStringLiteral(".") +
-                             GetSR(i).right(3) + QStringLiteral(" ks/s");
-    for (int i = 0; i < FecCount; ++i)
-        mRM_iFEC[i].caption = GetFEC(i);
+    for (int i = 0; i < SymbolRateCount; ++i)
+        mRM_iSR[i].caption = QString::number(symbolRate(i).toInt() / 1000) + QStringLiteral(".") +
+                             symbolRate(i).right(3) + QStringLiteral(" ks/s");
+    for (int i = 0; i < CodeRateCount; ++i)
+        mRM_iFEC[i].caption = codeRate(i);
     flgSAT.colWidths.fill(ColumnWidth);
     clearGrid(StartRows - 1);
-    bDataLoaded = false;
+    dataLoaded = false;
 }
 
 void SatelliteEditor::clearGrid(int transponderRows)
 {
     SatelliteGrid::Row headings;
-    for (int c = 0; c < ColumnCount; ++c)
+    for (int c = 0; c < SatelliteGrid::ColumnCount; ++c)
         headings[c] = GetMessageText(m_s, 5117 + c);
     flgSAT.clear(headings, transponderRows);
 }
@@ -77,17 +77,17 @@ void SatelliteEditor::clearGrid(int transponderRows)
 
 void SatelliteEditor::Form_Activate()
 {
-    if (bDataLoaded)
+    if (dataLoaded)
         return;
-    if (iOPMode != fileEdit)
+    if (mode != Mode::Edit)
         return;
     readFile();
-    bDataLoaded = true;
+    dataLoaded = true;
 }
 
 void SatelliteEditor::readFile()
 {
-    const std::optional<SatelliteListDocument> doc = SatelliteFileCommands(m_s).read(sFName);
+    const std::optional<SatelliteListDocument> doc = SatelliteFileCommands(m_s).read(fileName);
     if (!doc) {
         unload();
         return;
@@ -101,14 +101,15 @@ void SatelliteEditor::readFile()
             widest = std::max(widest, CharWidth * static_cast<int>(name.size()));
     }
     // Without any program name the column keeps its width, room for its heading and the editor.
-    flgSAT.colWidths[COL_PRG] = widest > 0 ? widest : ColumnWidth;
+    flgSAT.colWidths[SatelliteGrid::ProgramColumn] = widest > 0 ? widest : ColumnWidth;
 }
 
 // --- cells and the cell editor ------------------------------------------------------------------
 
 bool SatelliteEditor::isEditorColumn(int col) const
 {
-    return col == COL_FREQ || col == COL_TPNO || col == COL_PRG;
+    return col == SatelliteGrid::FrequencyColumn || col == SatelliteGrid::TransponderNumberColumn ||
+           col == SatelliteGrid::ProgramColumn;
 }
 
 void SatelliteEditor::setFocus(Focus where)
@@ -127,25 +128,25 @@ void SatelliteEditor::setCheckMarks()
 {
     const QString text = flgSAT.cell(flgSAT.row, flgSAT.col);
     switch (flgSAT.col) {
-    case COL_POL:
+    case SatelliteGrid::PolarisationColumn:
         if (text == QLatin1String("H") || text == QLatin1String("V")) {
             mRMPolH.checked = text == QLatin1String("H");
             mRMPolV.checked = text == QLatin1String("V");
         }
         break;
-    case COL_UART:
+    case SatelliteGrid::TransmissionModeColumn:
         if (text == QLatin1String("DVB-S") || text == QLatin1String("DVB-S2")) {
             mRM_SSD.checked = text == QLatin1String("DVB-S");
             mRM_SHD.checked = text == QLatin1String("DVB-S2");
         }
         break;
-    case COL_SR:
-        for (int i = 0; i < SrCount; ++i)
-            mRM_iSR[i].checked = GetSR(i) == text;
+    case SatelliteGrid::SymbolRateColumn:
+        for (int i = 0; i < SymbolRateCount; ++i)
+            mRM_iSR[i].checked = symbolRate(i) == text;
         break;
-    case COL_FEC:
-        for (int i = 0; i < FecCount; ++i)
-            mRM_iFEC[i].checked = GetFEC(i) == text;
+    case SatelliteGrid::FecColumn:
+        for (int i = 0; i < CodeRateCount; ++i)
+            mRM_iFEC[i].checked = codeRate(i) == text;
         break;
     default:
         break;
@@ -190,7 +191,7 @@ bool SatelliteEditor::leaveCell()
     // Only a showing editor holds an edit: after Enter, Esc or Delete the cell stays as it is.
     if (!txtInp.visible || !isEditorColumn(flgSAT.col))
         return true;
-    if (flgSAT.col == COL_FREQ && !frequencyAccepted(txtInp.text))
+    if (flgSAT.col == SatelliteGrid::FrequencyColumn && !frequencyAccepted(txtInp.text))
         return false;
     txtInp.visible = false;
     setCell(SatelliteGrid::cellText(flgSAT.col, txtInp.text));
@@ -199,7 +200,7 @@ bool SatelliteEditor::leaveCell()
 
 void SatelliteEditor::flgSAT_MoveTo(int row, int col)
 {
-    if (row < 1 || row >= flgSAT.rows() || col < 0 || col >= ColumnCount)
+    if (row < 1 || row >= flgSAT.rows() || col < 0 || col >= SatelliteGrid::ColumnCount)
         return;
     if (!leaveCell())
         return;
@@ -215,18 +216,18 @@ void SatelliteEditor::flgSAT_MouseDown(int row, int col, bool leftButton)
     if (flgSAT.row != row || flgSAT.col != col)
         return; // the editor kept the focus for a frequency to be mended
     switch (col) {
-    case COL_POL:
+    case SatelliteGrid::PolarisationColumn:
         showPopup(Popup::Pol);
         break;
-    case COL_UART:
+    case SatelliteGrid::TransmissionModeColumn:
         if (leftButton)
             setCheckMarks();
         showPopup(Popup::Serv);
         break;
-    case COL_SR:
+    case SatelliteGrid::SymbolRateColumn:
         showPopup(Popup::SR);
         break;
-    case COL_FEC:
+    case SatelliteGrid::FecColumn:
         showPopup(Popup::FEC);
         break;
     default:
@@ -243,7 +244,7 @@ void SatelliteEditor::flgSAT_KeyDown(int key)
         return;
     }
     switch (flgSAT.col) {
-    case COL_POL:
+    case SatelliteGrid::PolarisationColumn:
         if (key == 'H')
             setCell(QStringLiteral("H"));
         else if (key == 'V')
@@ -251,7 +252,7 @@ void SatelliteEditor::flgSAT_KeyDown(int key)
         else if (key == 'P' || key == KeyEnter)
             showPopup(Popup::Pol);
         break;
-    case COL_UART:
+    case SatelliteGrid::TransmissionModeColumn:
         if (key == 'S')
             setCell(QStringLiteral("DVB-S"));
         else if (key == 'H')
@@ -259,13 +260,13 @@ void SatelliteEditor::flgSAT_KeyDown(int key)
         else if (key == 'U' || key == KeyEnter)
             showPopup(Popup::Serv);
         break;
-    case COL_SR:
+    case SatelliteGrid::SymbolRateColumn:
         if (key >= '1' && key <= '3')
-            setCell(GetSR(key - '1'));
+            setCell(symbolRate(key - '1'));
         else if (key == 'S' || key == KeyEnter)
             showPopup(Popup::SR);
         break;
-    case COL_FEC:
+    case SatelliteGrid::FecColumn:
         if (key == 'F' || key == KeyEnter)
             showPopup(Popup::FEC);
         break;
@@ -286,12 +287,13 @@ bool SatelliteEditor::txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt)
         QString text = txtInp.text;
         while (text.endsWith(CrLf))
             text.chop(2);
-        if (col == COL_FREQ && !frequencyAccepted(text))
+        if (col == SatelliteGrid::FrequencyColumn && !frequencyAccepted(text))
             return true;
         txtInp.text = text;
         txtInp.visible = false;
-        if (col == COL_PRG)
-            flgSAT.rowHeights[flgSAT.row] = SatelliteGrid::linesOf(text) * SatelliteGrid::LineHeight + 20;
+        if (col == SatelliteGrid::ProgramColumn)
+            flgSAT.rowHeights[flgSAT.row] =
+                SatelliteGrid::linesOf(text) * SatelliteGrid::ProgramLineHeight + 20;
         setCell(SatelliteGrid::cellText(col, text));
         setFocus(Focus::Grid);
         return true;
@@ -299,10 +301,10 @@ bool SatelliteEditor::txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt)
     if (key == KeyEnter) {
         // A line break only in the program column; the frequency and the transponder number
         // stay on one line.
-        if (col != COL_PRG || alt)
+        if (col != SatelliteGrid::ProgramColumn || alt)
             return true;
         flgSAT.rowHeights[flgSAT.row] =
-            (SatelliteGrid::linesOf(txtInp.text) + 1) * SatelliteGrid::LineHeight + 20;
+            (SatelliteGrid::linesOf(txtInp.text) + 1) * SatelliteGrid::ProgramLineHeight + 20;
         return false;
     }
     if (key == KeyUp || key == KeyDown || key == KeyTab) {
@@ -312,7 +314,7 @@ bool SatelliteEditor::txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt)
             --row;
         else if (key == KeyDown && row < flgSAT.rows() - 1)
             ++row;
-        else if (key == KeyTab && col < COL_PRG)
+        else if (key == KeyTab && col < SatelliteGrid::ProgramColumn)
             ++next;
         // The cell keeps what was typed even where the grid cannot move.
         if (!leaveCell())
@@ -333,7 +335,7 @@ bool SatelliteEditor::txtInp_KeyDown(int key, bool shift, bool ctrl, bool alt)
 
 void SatelliteEditor::txtInp_LostFocus()
 {
-    if (txtInp.visible && flgSAT.col == COL_FREQ)
+    if (txtInp.visible && flgSAT.col == SatelliteGrid::FrequencyColumn)
         frequencyAccepted(txtInp.text);
 }
 
@@ -355,15 +357,15 @@ void SatelliteEditor::mRM_Serv_Click(int index)
 
 void SatelliteEditor::mRMSR_Click(int index)
 {
-    setCell(GetSR(index));
-    for (int i = 0; i < SrCount; ++i)
+    setCell(symbolRate(index));
+    for (int i = 0; i < SymbolRateCount; ++i)
         mRM_iSR[i].checked = i == index;
 }
 
 void SatelliteEditor::mRM_FEC_Click(int index)
 {
-    setCell(GetFEC(index));
-    for (int i = 0; i < FecCount; ++i)
+    setCell(codeRate(index));
+    for (int i = 0; i < CodeRateCount; ++i)
         mRM_iFEC[i].checked = i == index;
 }
 
@@ -406,20 +408,20 @@ void SatelliteEditor::cmdOK_Click()
         reports::AskQuestion(m_s, GetMessageText(m_s, fault), reports::applicationTitle(),
                              BoxIcon::Information, BoxButtons::RetryCancel, BoxAnswer::Retry);
         flgSAT.row = row;
-        flgSAT.col = COL_FREQ;
+        flgSAT.col = SatelliteGrid::FrequencyColumn;
         enterCell();
         return;
     }
     if (!mayReplace())
         return;
     // A file that cannot be written keeps the window open with everything typed.
-    if (SatelliteFileCommands(m_s).write(sFName, txtInfo.text, flgSAT.transponders()))
+    if (SatelliteFileCommands(m_s).write(fileName, txtInfo.text, flgSAT.transponders()))
         unload();
 }
 
 bool SatelliteEditor::mayReplace()
 {
-    if (!QFileInfo::exists(sFName) || (iOPMode == fileCreate && m_replaceAgreed))
+    if (!QFileInfo::exists(fileName) || (mode == Mode::Create && m_replaceAgreed))
         return true;
     const BoxAnswer answer =
         reports::AskQuestion(m_s, GetMessageText(m_s, 3038), reports::applicationTitle(),

@@ -18,27 +18,18 @@ class Session;
 class SatelliteEditor : public Dialog
 {
 public:
+    // The window's name: the windows look the editor up by it.
     static const QString Name;
 
-    // Operating modes
-    static constexpr int16_t fileCreate = 1;
-    static constexpr int16_t fileEdit = 2;
-    // The grid's line height and columns, by the names the other parts read them by.
-    static constexpr int16_t CELL_BASE_HEIGHT = SatelliteGrid::CELL_BASE_HEIGHT;
-    static constexpr int16_t COL_FREQ = SatelliteGrid::COL_FREQ;
-    static constexpr int16_t COL_POL = SatelliteGrid::COL_POL;
-    static constexpr int16_t COL_UART = SatelliteGrid::COL_UART;
-    static constexpr int16_t COL_SR = SatelliteGrid::COL_SR;
-    static constexpr int16_t COL_FEC = SatelliteGrid::COL_FEC;
-    static constexpr int16_t COL_TPNO = SatelliteGrid::COL_TPNO;
-    static constexpr int16_t COL_PRG = SatelliteGrid::COL_PRG;
-    static constexpr int ColumnCount = SatelliteGrid::ColumnCount;
+    // Create: a new file is written under a name chosen beforehand. Edit: an existing file is
+    // read, edited and written back.
+    enum class Mode { Create = 1, Edit = 2 };
 
     // The offered symbol rates and code rates; an index outside the list counts as its nearest end.
-    static QString GetSR(int index);
-    static QString GetFEC(int index);
-    static constexpr int SrCount = 3;
-    static constexpr int FecCount = 12;
+    static QString symbolRate(int index);
+    static QString codeRate(int index);
+    static constexpr int SymbolRateCount = 3;
+    static constexpr int CodeRateCount = 12;
 
     // Virtual key codes the reactions look at.
     static constexpr int KeyTab = 9, KeyEnter = 13, KeyEsc = 27, KeyUp = 38, KeyDown = 40, KeyDelete = 46;
@@ -48,15 +39,17 @@ public:
     // Where the window puts the keyboard focus.
     enum class Focus { None, Grid, Editor };
 
-    // Loads the window for `fileName` in `mode`. `replaceAgreed`: the user agreed to replace an
-    // existing file of that name when choosing it.
-    SatelliteEditor(Session& session, const QString& fileName, int16_t mode, bool replaceAgreed = false);
+    // Loads the window for the file `path` in `openMode`. `replaceAgreed`: the user agreed to
+    // replace an existing file of that name when choosing it.
+    SatelliteEditor(Session& session, const QString& path, Mode openMode, bool replaceAgreed = false);
     QString name() const override { return Name; }
 
-    // Set by the opening command.
-    QString sFName;
-    int16_t iOPMode = fileCreate;
-    bool bDataLoaded = false;
+    // Set by the opening command: the full path of the satellite list file, and the mode.
+    QString fileName;
+    Mode mode = Mode::Create;
+    // Whether the file has been read into the grid (the window reads it once, on its first
+    // activation).
+    bool dataLoaded = false;
 
     // Control mirrors
     QString caption;
@@ -66,8 +59,8 @@ public:
     SatelliteGrid flgSAT;
     Control cmdOK, cmdRowAdd, cmdRowDel, cmdCancel, cmdSort, cmdImport;
     MenuItem mRMPolH, mRMPolV, mRM_SSD, mRM_SHD;
-    std::array<MenuItem, SrCount> mRM_iSR;
-    std::array<MenuItem, FecCount> mRM_iFEC;
+    std::array<MenuItem, SymbolRateCount> mRM_iSR;
+    std::array<MenuItem, CodeRateCount> mRM_iFEC;
     Popup popup = Popup::None;
     int popupSerial = 0;
     Focus focus = Focus::None;

@@ -49,8 +49,8 @@ void SatelliteGrid::setRow(int r, const TransponderEntry& t)
     Row& line = cells[r];
     line = Row{t.frequency, t.polarisation, t.transmissionMode, t.symbolRate, t.fec, t.transponderNumber, {}};
     for (const QString& name : t.programs)
-        line[COL_PRG] += name + CrLf;
-    rowHeights[r] = t.programs.isEmpty() ? 0 : static_cast<int>(t.programs.size()) * LineHeight;
+        line[ProgramColumn] += name + CrLf;
+    rowHeights[r] = t.programs.isEmpty() ? 0 : static_cast<int>(t.programs.size()) * ProgramLineHeight;
 }
 
 QList<TransponderEntry> SatelliteGrid::transponders() const
@@ -58,8 +58,9 @@ QList<TransponderEntry> SatelliteGrid::transponders() const
     QList<TransponderEntry> list;
     for (int r = 1; r < rows(); ++r) {
         const Row& c = cells.at(r);
-        list.append(TransponderEntry{c[COL_FREQ], c[COL_POL], c[COL_UART], c[COL_SR], c[COL_FEC], c[COL_TPNO],
-                                     programsOf(c[COL_PRG])});
+        list.append(TransponderEntry{c[FrequencyColumn], c[PolarisationColumn], c[TransmissionModeColumn],
+                                     c[SymbolRateColumn], c[FecColumn], c[TransponderNumberColumn],
+                                     programsOf(c[ProgramColumn])});
     }
     return list;
 }
@@ -68,7 +69,7 @@ void SatelliteGrid::append(const QList<TransponderEntry>& list)
 {
     int last = 0; // the last row that holds a frequency
     for (int r = 1; r < rows(); ++r) {
-        if (holdsFrequency(cell(r, COL_FREQ)))
+        if (holdsFrequency(cell(r, FrequencyColumn)))
             last = r;
     }
     // Rows without any text below it give their places to the new rows.
@@ -123,7 +124,7 @@ void SatelliteGrid::sortByFrequency()
     for (int r = 1; r < rows(); ++r)
         lines.append(Line{cells.at(r), rowHeights.at(r)});
     std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
-        return a.cells[COL_FREQ].toUpper() < b.cells[COL_FREQ].toUpper();
+        return a.cells[FrequencyColumn].toUpper() < b.cells[FrequencyColumn].toUpper();
     });
     for (int r = 1; r < rows(); ++r) {
         cells[r] = lines.at(r - 1).cells;
@@ -134,7 +135,7 @@ void SatelliteGrid::sortByFrequency()
 std::pair<int, int> SatelliteGrid::firstFrequencyFault() const
 {
     for (int r = 1; r < rows(); ++r) {
-        const QString frequency = cell(r, COL_FREQ);
+        const QString frequency = cell(r, FrequencyColumn);
         if (!holdsFrequency(frequency))
             continue;
         if (const int fault = SatelliteListDocument::frequencyFault(frequency))
@@ -145,7 +146,7 @@ std::pair<int, int> SatelliteGrid::firstFrequencyFault() const
 
 QString SatelliteGrid::cellText(int c, const QString& typed)
 {
-    if (c == COL_PRG)
+    if (c == ProgramColumn)
         return typed;
     QString text = typed;
     text.remove(QLatin1Char('\r'));

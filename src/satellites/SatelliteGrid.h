@@ -12,18 +12,17 @@
 // transponders, one column per field of a transponder line; the program cell holds the program
 // names, CR LF after each.
 struct SatelliteGrid {
-    // Columns
-    static constexpr int16_t COL_FREQ = 0;
-    static constexpr int16_t COL_POL = 1;
-    static constexpr int16_t COL_UART = 2;
-    static constexpr int16_t COL_SR = 3;
-    static constexpr int16_t COL_FEC = 4;
-    static constexpr int16_t COL_TPNO = 5;
-    static constexpr int16_t COL_PRG = 6;
+    static constexpr int FrequencyColumn = 0;
+    static constexpr int PolarisationColumn = 1;
+    static constexpr int TransmissionModeColumn = 2;
+    static constexpr int SymbolRateColumn = 3;
+    static constexpr int FecColumn = 4;
+    static constexpr int TransponderNumberColumn = 5;
+    static constexpr int ProgramColumn = 6;
     static constexpr int ColumnCount = 7;
     // Base line height of the grid in twips; one line of program names takes 20 twips less.
-    static constexpr int16_t CELL_BASE_HEIGHT = 225;
-    static constexpr int LineHeight = CELL_BASE_HEIGHT - 20;
+    static constexpr int BaseLineHeight = 225;
+    static constexpr int ProgramLineHeight = BaseLineHeight - 20;
 
     using Row = std::array<QString, ColumnCount>;
 

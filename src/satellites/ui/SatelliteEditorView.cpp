@@ -72,7 +72,7 @@ void SatelliteEditorView::build()
     txtInfo = placeAt<QPlainTextEdit>(this, QStringLiteral("txtInfo"), 360, 480, 7575, 1215);
     txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     flgSAT = placeAt<QTableWidget>(this, QStringLiteral("flgSAT"), 360, 2040, 7575, 4095);
-    flgSAT->setColumnCount(SatelliteEditor::ColumnCount);
+    flgSAT->setColumnCount(SatelliteGrid::ColumnCount);
     flgSAT->verticalHeader()->hide();
     flgSAT->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flgSAT->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,7 +81,7 @@ void SatelliteEditorView::build()
     flgSAT->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     flgSAT->verticalHeader()->setMinimumSectionSize(1);
     flgSAT->verticalHeader()->setDefaultSectionSize(
-        std::max(twips::toPixels(SatelliteEditor::CELL_BASE_HEIGHT), flgSAT->fontMetrics().height() + 4));
+        std::max(twips::toPixels(SatelliteGrid::BaseLineHeight), flgSAT->fontMetrics().height() + 4));
 
     // The cell editor: a borderless light-yellow box lying over the current cell.
     txtInp = new QPlainTextEdit(flgSAT->viewport());
@@ -152,9 +152,9 @@ void SatelliteEditorView::bindControls()
     addItem(mRMPol, QStringLiteral("mRMPolV"), d.mRMPolV, [&d] { d.mRMPol_Click(1); });
     addItem(mRM_Serv, QStringLiteral("mRM_SSD"), d.mRM_SSD, [&d] { d.mRM_Serv_Click(0); });
     addItem(mRM_Serv, QStringLiteral("mRM_SHD"), d.mRM_SHD, [&d] { d.mRM_Serv_Click(1); });
-    for (int i = 0; i < SatelliteEditor::SrCount; ++i)
+    for (int i = 0; i < SatelliteEditor::SymbolRateCount; ++i)
         addItem(mRMSR, arrayName("mRM_iSR", i), d.mRM_iSR[i], [&d, i] { d.mRMSR_Click(i); });
-    for (int i = 0; i < SatelliteEditor::FecCount; ++i)
+    for (int i = 0; i < SatelliteEditor::CodeRateCount; ++i)
         addItem(mRM_FEC, arrayName("mRM_iFEC", i), d.mRM_iFEC[i], [&d, i] { d.mRM_FEC_Click(i); });
 
     b.addSync([this] {
@@ -192,9 +192,9 @@ void SatelliteEditorView::showGrid()
     if (flgSAT->rowCount() != rows)
         flgSAT->setRowCount(rows);
     QStringList headings;
-    for (int c = 0; c < SatelliteEditor::ColumnCount; ++c)
+    for (int c = 0; c < SatelliteGrid::ColumnCount; ++c)
         headings << (g.rows() > 0 ? g.cell(0, c) : QString());
-    for (int c = 0; c < SatelliteEditor::ColumnCount; ++c) {
+    for (int c = 0; c < SatelliteGrid::ColumnCount; ++c) {
         QTableWidgetItem* head = flgSAT->horizontalHeaderItem(c);
         if (!head || head->text() != headings[c])
             flgSAT->setHorizontalHeaderItem(c, new QTableWidgetItem(headings[c]));
@@ -204,7 +204,7 @@ void SatelliteEditorView::showGrid()
     const int standard = flgSAT->verticalHeader()->defaultSectionSize();
     for (int r = 1; r < g.rows(); ++r) {
         int lines = 1;
-        for (int c = 0; c < SatelliteEditor::ColumnCount; ++c) {
+        for (int c = 0; c < SatelliteGrid::ColumnCount; ++c) {
             const QString text = shown(g.cell(r, c));
             QTableWidgetItem* item = flgSAT->item(r - 1, c);
             if (!item) {
@@ -367,7 +367,7 @@ bool SatelliteEditorView::eventFilter(QObject* watched, QEvent* event)
 
 bool SatelliteEditorView::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !m_dlg.bDataLoaded && !m_dlg.unloaded())
+    if (event->type() == QEvent::WindowActivate && !m_dlg.dataLoaded && !m_dlg.unloaded())
         binder().forward([this] { m_dlg.Form_Activate(); });
     return DialogView::event(event);
 }
@@ -377,7 +377,7 @@ void SatelliteEditorView::showEvent(QShowEvent* event)
     DialogView::showEvent(event);
     // Without a window manager no activation comes: the first reading runs once shown.
     QTimer::singleShot(0, this, [this] {
-        if (!m_dlg.bDataLoaded && !m_dlg.unloaded())
+        if (!m_dlg.dataLoaded && !m_dlg.unloaded())
             binder().forward([this] { m_dlg.Form_Activate(); });
     });
 }
