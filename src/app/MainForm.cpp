@@ -109,7 +109,7 @@ void MainForm::Form_Load()
         reports::ShowSystemError(s, storeError);
         throw ProgramEnd{1};
     }
-    if (const AppError rasterError = raster::LoadRaster(s, s.CurrentRasterIndex)) {
+    if (const AppError rasterError = rasterchoice::LoadRaster(s, s.CurrentRasterIndex)) {
         reports::ShowSystemError(s, rasterError);
         throw ProgramEnd{1};
     }
@@ -151,7 +151,7 @@ void MainForm::Form_Load()
 
     fillExpertLists(s);
 
-    if (const AppError rasterError = raster::trySelectRaster(s, s.DefaultRasterIndex)) {
+    if (const AppError rasterError = rasterchoice::trySelectRaster(s, s.DefaultRasterIndex)) {
         reports::ShowSystemError(s, rasterError);
         throw ProgramEnd{1};
     }
@@ -285,9 +285,9 @@ void MainForm::fileDropped(const QString& path)
 void MainForm::mRZrl_Click(int k)
 {
     // The technician sees which assignments the new raster has no place for, and may keep them.
-    if (!raster::confirmDroppedChannels(m_s, raster::channelsDroppedBy(m_s, k), true))
+    if (!rasterchoice::confirmDroppedChannels(m_s, rasterchoice::channelsDroppedBy(m_s, k), true))
         return;
-    raster::SelectRaster(m_s, k);
+    rasterchoice::SelectRaster(m_s, k);
 }
 
 void MainForm::mRAdd_Click()
