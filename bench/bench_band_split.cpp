@@ -4,11 +4,11 @@
 #include "core/Session.h"
 #include "platform/Clock.h"
 #include "platform/NonInteractive.h"
+#include "satellites/BandStore.h"
 #include "satellites/SatelliteBands.h"
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListReader.h"
 #include "satellites/SatelliteListWriter.h"
-#include "satellites/clsRecordset.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     int stored = 0;
     const double split = bestMilliseconds([&] {
         LoadSatelliteBands(session, satellite);
-        stored = clsRecordset::of(session).ListCount();
+        stored = BandStore::of(session).recordCount();
     });
     int listed = 0;
     const double baseline = bestMilliseconds([&] {

@@ -1,6 +1,6 @@
+#include "app/AboutBox.h"
 #include "app/HelpMenu.h"
 #include "app/MainForm.h"
-#include "app/frmAbout.h"
 #include "app/ui/AboutView.h"
 #include "app/ui/AppViews.h"
 #include "app/ui/MainWindow.h"
@@ -22,10 +22,10 @@ namespace
 
 const QString SysInfoMessage = QStringLiteral("Systeminformationen sind momentan nicht verfügbar");
 
-frmAbout* openAbout(Session& s)
+AboutBox* openAbout(Session& s)
 {
     helpmenu::mHAbout_Click(s);
-    return dynamic_cast<frmAbout*>(s.windows->openDialog(frmAbout::Name));
+    return dynamic_cast<AboutBox*>(s.windows->openDialog(AboutBox::Name));
 }
 
 // The program's main window with its dialogs shown as widget windows.
@@ -48,7 +48,7 @@ struct Program {
     }
     ~Program() { s.windows = headless; }
 
-    AboutView* about() const { return qobject_cast<AboutView*>(windows.openView(frmAbout::Name)); }
+    AboutView* about() const { return qobject_cast<AboutView*>(windows.openView(AboutBox::Name)); }
     void chooseAbout() { window->findChild<QAction*>("mHAbout")->trigger(); }
 };
 
@@ -61,7 +61,7 @@ private slots:
     void textsAndPictures()
     {
         TestApp app;
-        frmAbout* about = openAbout(*app.session);
+        AboutBox* about = openAbout(*app.session);
         QVERIFY(about);
         QCOMPARE(about->caption, QString("Info for KSW410_Duvizivire"));
         QCOMPARE(about->lblVersion.text, QString("Version 1.1.6"));
@@ -78,24 +78,24 @@ private slots:
     {
         TestApp app;
         Session& s = *app.session;
-        frmAbout* first = openAbout(s);
+        AboutBox* first = openAbout(s);
         first->lblTitle.text = "still this one";
         QCOMPARE(openAbout(s), first);
         QCOMPARE(dynamic_cast<HeadlessWindows*>(s.windows)->broughtToFront, 1);
         QCOMPARE(first->lblTitle.text, QString("still this one"));
 
         first->cmdOK_Click();
-        frmAbout* second = openAbout(s); // closed: opening loads a new box
+        AboutBox* second = openAbout(s); // closed: opening loads a new box
         QVERIFY(second);
         QCOMPARE(second->lblTitle.text, QString("KSW410-Duvizivire"));
         second->Form_Unload();
-        QVERIFY(!s.windows->openDialog(frmAbout::Name));
+        QVERIFY(!s.windows->openDialog(AboutBox::Name));
     }
 
     void sysInfoIsNotAvailable()
     {
         TestApp app;
-        frmAbout* about = openAbout(*app.session);
+        AboutBox* about = openAbout(*app.session);
         app.prompter.expect(BoxAnswer::Ok, SysInfoMessage);
         about->cmdSysInfo_Click();
         QCOMPARE(app.prompter.pending(), 0);
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(view);
         view->close();
         QTRY_VERIFY(!view);
-        QVERIFY(!p.windows.openDialog(frmAbout::Name));
+        QVERIFY(!p.windows.openDialog(AboutBox::Name));
     }
 };
 

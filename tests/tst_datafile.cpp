@@ -59,7 +59,7 @@ struct Program : StartedProgram {
     {
         for (int k = 0; k < s().form.mRZrl.size(); ++k) {
             if (s().form.mRZrl[k].caption == caption)
-                raster::SelectRaster(s(), k);
+                rasterchoice::SelectRaster(s(), k);
         }
         QCOMPARE(raster::CurrentRasterName(s()), caption);
     }

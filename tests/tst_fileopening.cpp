@@ -3,7 +3,7 @@
 #include "app/ui/MainWindow.h"
 #include "core/Session.h"
 #include "platform/Settings.h"
-#include "satellites/dlgNewSAT.h"
+#include "satellites/SatelliteEditor.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
 
@@ -306,12 +306,12 @@ private slots:
         QCOMPARE(p.app.prompter.pending(), 0);
         const QString taken = accepted ? files.first() : QString();
         if (taken.endsWith(".txt")) {
-            auto* editor = dynamic_cast<dlgNewSAT*>(p.s().windows->openDialog(dlgNewSAT::Name));
+            auto* editor = dynamic_cast<SatelliteEditor*>(p.s().windows->openDialog(SatelliteEditor::Name));
             QVERIFY(editor);
-            QCOMPARE(editor->sFName, p.workPath(taken));
-            QCOMPARE(editor->iOPMode, dlgNewSAT::fileEdit);
+            QCOMPARE(editor->fileName, p.workPath(taken));
+            QCOMPARE(editor->mode, SatelliteEditor::Mode::Edit);
         } else {
-            QVERIFY(!p.s().windows->openDialog(dlgNewSAT::Name));
+            QVERIFY(!p.s().windows->openDialog(SatelliteEditor::Name));
             QCOMPARE(p.s().lastFileName, taken);
         }
         if (taken == "PLAN.HEX")

@@ -1,26 +1,26 @@
-#include "app/MainForm.h"
+#include "app/AboutBox.h"
 #include "app/HelpMenu.h"
+#include "app/MainForm.h"
 #include "app/Shell.h"
-#include "app/frmAbout.h"
 #include "app/ui/AppViews.h"
+#include "app/ui/MainWindow.h"
+#include "core/Session.h"
 #include "expert/LnbSettingsDialog.h"
+#include "expert/ui/ExpertView.h"
 #include "expert/ui/ExpertViews.h"
+#include "plan/ui/StandardView.h"
+#include "platform/Settings.h"
 #include "platform/ui/DialogView.h"
 #include "platform/ui/QtWindows.h"
 #include "raster/ui/RasterEditorView.h"
-#include "satellites/dlgNewSAT.h"
+#include "satellites/SatelliteEditor.h"
 #include "satellites/ui/SatelliteEditorView.h"
-#include "app/ui/MainWindow.h"
-#include "core/Session.h"
-#include "expert/ui/ExpertView.h"
-#include "plan/ui/StandardView.h"
-#include "platform/Settings.h"
 #include "support/TestApp.h"
 #include "support/TestWindow.h"
 
 #include <QAction>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,7 +80,6 @@ struct Program {
     }
 };
 
-
 // The room a widget gives its text, in pixels, and the texts it shows.
 struct Shown {
     QString what;
@@ -104,20 +103,22 @@ QList<Shown> clippedTexts(const QWidget* window)
     auto check = [&clipped](const QWidget* w, const QString& text, int room) {
         const int needed = textWidth(w, text);
         if (!text.isEmpty() && needed > room)
-            clipped.append({w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""), needed, room});
+            clipped.append(
+                {w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\""), needed, room});
     };
     for (const QWidget* w : window->findChildren<const QWidget*>()) {
         if (!w->isVisibleTo(window) || w->objectName().isEmpty())
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (!label->wordWrap() && label->pixmap().isNull())
-                check(w, label->text(), label->contentsRect().width() - 2 * label->margin() - label->indent());
+                check(w, label->text(),
+                      label->contentsRect().width() - 2 * label->margin() - label->indent());
         } else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
             QStyleOptionComboBox option;
             option.initFrom(box);
             option.editable = box->isEditable();
-            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                             QStyle::SC_ComboBoxEditField, box);
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
             for (int i = 0; i < box->count(); ++i)
                 check(w, box->itemText(i), field.width());
         } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
@@ -129,8 +130,9 @@ QList<Shown> clippedTexts(const QWidget* window)
             const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
             const int indicator = check_->style()->pixelMetric(
                 radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &option, check_);
-            const int spacing = check_->style()->pixelMetric(
-                radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &option, check_);
+            const int spacing = check_->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                                   : QStyle::PM_CheckBoxLabelSpacing,
+                                                             &option, check_);
             check(w, check_->text(), check_->width() - indicator - spacing);
         } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
             check(w, group->title(), group->width() - 16);
@@ -248,7 +250,8 @@ private slots:
         p.start();
         p.s.DeviceName.clear();
         shell::mLng_Click(p.s, 0);
-        QCOMPARE(p.settings.value(QStringLiteral("_Duvizivire"), QStringLiteral("Language")), QStringLiteral("0"));
+        QCOMPARE(p.settings.value(QStringLiteral("_Duvizivire"), QStringLiteral("Language")),
+                 QStringLiteral("0"));
         QCOMPARE(p.stored(), QStringLiteral("1"));
     }
 
@@ -279,11 +282,13 @@ private slots:
         // KSW_SCREENSHOTS=folder keeps a picture of each language and page to look at.
         if (const QString folder = qEnvironmentVariable("KSW_SCREENSHOTS"); !folder.isEmpty()) {
             QDir().mkpath(folder);
-            p.window->grab().save(folder + QStringLiteral("/main-language%1-page%2.png").arg(language).arg(page));
+            p.window->grab().save(folder +
+                                  QStringLiteral("/main-language%1-page%2.png").arg(language).arg(page));
         }
         QStringList report;
         for (const Shown& shown : clippedTexts(p.window.get()))
-            report << QStringLiteral("%1 needs %2 px, has %3").arg(shown.what).arg(shown.needed).arg(shown.room);
+            report
+                << QStringLiteral("%1 needs %2 px, has %3").arg(shown.what).arg(shown.needed).arg(shown.room);
         QVERIFY2(report.isEmpty(), qPrintable(report.join(QStringLiteral("\n"))));
     }
 
@@ -317,8 +322,8 @@ private slots:
         QCoreApplication::processEvents();
 
         QStringList report;
-        for (const QString& name : {LnbSettingsDialog::Name, QStringLiteral("dlgNewTP"), dlgNewSAT::Name,
-                                    frmAbout::Name}) {
+        for (const QString& name :
+             {LnbSettingsDialog::Name, QStringLiteral("dlgNewTP"), SatelliteEditor::Name, AboutBox::Name}) {
             DialogView* view = windows.openView(name);
             QVERIFY2(view, qPrintable(name));
             for (const Shown& shown : clippedTexts(view))

@@ -223,7 +223,7 @@ private slots:
         int calls = 0;
         s.onRasterSelected = [&calls](Session&) { ++calls; };
         s.rs_current = 5;
-        raster::SelectRaster(s, 0);
+        rasterchoice::SelectRaster(s, 0);
         QCOMPARE(calls, 1);
         QCOMPARE(s.rs_current, 5);
     }

@@ -3,6 +3,8 @@
 #include "core/Session.h"
 #include "datafile/DataFileCommands.h"
 #include "raster/RasterEditor.h"
+#include "raster/RasterFrequencies.h"
+#include "raster/RasterGrid.h"
 #include "raster/RasterSelection.h"
 #include "support/Files.h"
 #include "support/TestApp.h"
@@ -115,8 +117,8 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, sat);
         QFETCH(int, intermediate);
-        QCOMPARE(rastereditor::toSat(value), sat);
-        QCOMPARE(rastereditor::toIf(value), intermediate);
+        QCOMPARE(rasterfrequencies::toSat(value), sat);
+        QCOMPARE(rasterfrequencies::toIf(value), intermediate);
     }
 
     void frequencyRule_data()
@@ -132,7 +134,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        QCOMPARE(rastereditor::frequencyValue(text), value);
+        QCOMPARE(rasterfrequencies::frequencyValue(text), value);
     }
 
     // Loading: the current raster in IF, the user-band column with its red TP9 cell, the fill
@@ -171,7 +173,7 @@ private slots:
         QCOMPARE(e.flgTPMap.cols, 3);
         QCOMPARE(e.flgTPMap.text[0][1], QStringLiteral("IF-Frequency\r\n(MHz)"));
         QCOMPARE(e.flgTPMap.text[9][0], QStringLiteral("TP9"));
-        QCOMPARE(e.flgTPMap.colour[9][2], RasterEditor::Red);
+        QCOMPARE(e.flgTPMap.colour[9][2], RasterGrid::Red);
         QCOMPARE(e.txtStartF.text, QStringLiteral("970"));
         QCOMPARE(e.txtStepF.text, QStringLiteral("80"));
         QCOMPARE(e.cbxNoTp.text(), QStringLiteral("9"));
@@ -229,8 +231,8 @@ private slots:
         run.type(4, typed);
         QCOMPARE(e.txtCellTxt.visible, !accepted);
         if (accepted) {
-            QCOMPARE(rastereditor::toIf(rastereditor::frequencyValue(e.flgTPMap.text[4][1])),
-                     rastereditor::toIf(typed.toInt()));
+            QCOMPARE(rasterfrequencies::toIf(rasterfrequencies::frequencyValue(e.flgTPMap.text[4][1])),
+                     rasterfrequencies::toIf(typed.toInt()));
             QCOMPARE(e.focus, QStringLiteral("flgTPMap"));
         } else {
             QCOMPARE(run.app.prompter.last().title, QStringLiteral("KSW410_Duvizivire"));
@@ -329,8 +331,8 @@ private slots:
         e.txtCellTxt_KeyDown(Key::KeyDown);
         QCOMPARE(e.flgTPMap.text[2][1], QStringLiteral("1,300"));
         QCOMPARE(e.flgTPMap.row, 3);
-        QCOMPARE(e.flgTPMap.colour[3][1], RasterEditor::Yellow);
-        QCOMPARE(e.flgTPMap.colour[2][1], RasterEditor::White);
+        QCOMPARE(e.flgTPMap.colour[3][1], RasterGrid::Yellow);
+        QCOMPARE(e.flgTPMap.colour[2][1], RasterGrid::White);
 
         e.flgTPMap_KeyPress(QLatin1Char('7'));
         QCOMPARE(e.txtCellTxt.text, QStringLiteral("7"));
@@ -479,7 +481,7 @@ private slots:
         run.click(9, 2);
         QVERIFY(e.flgTPMap.text[9][2].isEmpty());
         run.click(1, 2);
-        QCOMPARE(e.flgTPMap.colour[9][2], RasterEditor::Red); // left, it is red again
+        QCOMPARE(e.flgTPMap.colour[9][2], RasterGrid::Red); // left, it is red again
         QCOMPARE(e.flgTPMap.text[1][2], QStringLiteral("X"));
         run.click(1, 2);
         QVERIFY(e.flgTPMap.text[1][2].isEmpty());

@@ -3,8 +3,8 @@
 #include "plan/StandardPage.h"
 #include "satellites/DvbScanTableConverter.h"
 #include "satellites/SatelliteCommands.h"
+#include "satellites/SatelliteEditor.h"
 #include "satellites/SatelliteListReader.h"
-#include "satellites/dlgNewSAT.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
 #include "support/TestApp.h"
@@ -21,7 +21,7 @@ namespace
 const QByteArray Header = "#Frequenz (MHz)\tPol.\t\xdc"
                           "bertragungsart\tSR\tFEC\tTpNo.\tSendername\r\n";
 
-using D = dlgNewSAT;
+using D = SatelliteEditor;
 
 QStringList column(const D& d, int col)
 {
@@ -37,7 +37,7 @@ struct Editing {
     QString path = app.appPath("Channellists/Test.txt");
     std::unique_ptr<D> d;
 
-    explicit Editing(const QByteArray& bytes, int16_t mode = D::fileEdit)
+    explicit Editing(const QByteArray& bytes, D::Mode mode = D::Mode::Edit)
     {
         QDir().mkpath(app.appPath("Channellists"));
         if (!bytes.isNull())
@@ -104,16 +104,16 @@ class TestSatEditor : public QObject
 private slots:
     void choiceLists()
     {
-        QCOMPARE(D::GetSR(-1), QStringLiteral("22000"));
-        QCOMPARE(D::GetSR(1), QStringLiteral("27500"));
-        QCOMPARE(D::GetSR(7), QStringLiteral("29700"));
-        QCOMPARE(D::GetFEC(-3), QStringLiteral("1/2"));
-        QCOMPARE(D::GetFEC(11), QStringLiteral("9/10"));
-        QCOMPARE(D::GetFEC(12), QStringLiteral("9/10"));
-        Editing e(QByteArray(), D::fileCreate);
+        QCOMPARE(D::symbolRate(-1), QStringLiteral("22000"));
+        QCOMPARE(D::symbolRate(1), QStringLiteral("27500"));
+        QCOMPARE(D::symbolRate(7), QStringLiteral("29700"));
+        QCOMPARE(D::codeRate(-3), QStringLiteral("1/2"));
+        QCOMPARE(D::codeRate(11), QStringLiteral("9/10"));
+        QCOMPARE(D::codeRate(12), QStringLiteral("9/10"));
+        Editing e(QByteArray(), D::Mode::Create);
         QCOMPARE(e.dlg().flgSAT.rows(), 10);
         QCOMPARE(e.dlg().flgSAT.colWidths[0], 1059);
-        QCOMPARE(e.dlg().flgSAT.cell(0, D::COL_PRG), QStringLiteral("Program name"));
+        QCOMPARE(e.dlg().flgSAT.cell(0, SatelliteGrid::ProgramColumn), QStringLiteral("Program name"));
         QCOMPARE(e.dlg().mRM_iSR[1].caption, QStringLiteral("27.500 ks/s"));
         QCOMPARE(e.dlg().cmdImport.caption, QStringLiteral("Import..."));
         QCOMPARE(GetMessageText(5124, 0, QString()), QStringLiteral("Importieren..."));
@@ -157,11 +157,11 @@ private slots:
         QFETCH(QStringList, programs);
         QFETCH(QList<int>, heights);
         Editing e(file);
-        QVERIFY(e.dlg().bDataLoaded);
+        QVERIFY(e.dlg().dataLoaded);
         QVERIFY(!e.dlg().unloaded());
         QCOMPARE(e.dlg().txtInfo.text, comment);
-        QCOMPARE(column(e.dlg(), D::COL_FREQ), frequencies);
-        QCOMPARE(column(e.dlg(), D::COL_PRG), programs);
+        QCOMPARE(column(e.dlg(), SatelliteGrid::FrequencyColumn), frequencies);
+        QCOMPARE(column(e.dlg(), SatelliteGrid::ProgramColumn), programs);
         QCOMPARE(e.dlg().flgSAT.rowHeights.mid(1), heights);
     }
 
@@ -177,7 +177,7 @@ private slots:
         QFETCH(QByteArray, file);
         TestApp app(TestApp::Data::Empty);
         app.writeFile("Channellists/Bad.txt", file);
-        D d(*app.session, app.appPath("Channellists/Bad.txt"), D::fileEdit);
+        D d(*app.session, app.appPath("Channellists/Bad.txt"), D::Mode::Edit);
         app.prompter.expect(BoxAnswer::Ok, GetMessageText(*app.session, 3064));
         d.Form_Activate();
         QVERIFY(d.unloaded());
@@ -188,16 +188,16 @@ private slots:
     void programColumnWidth()
     {
         Editing names(QByteArray("11778\tV\r\n\t\t\tDas Erste HD\r\n"));
-        QCOMPARE(names.dlg().flgSAT.colWidths[D::COL_PRG], 48 * 12);
+        QCOMPARE(names.dlg().flgSAT.colWidths[SatelliteGrid::ProgramColumn], 48 * 12);
         Editing none(QByteArray("11778\tV\r\n"));
-        QCOMPARE(none.dlg().flgSAT.colWidths[D::COL_PRG], 1059);
+        QCOMPARE(none.dlg().flgSAT.colWidths[SatelliteGrid::ProgramColumn], 1059);
     }
 
     // --- writing ------------------------------------------------------------------------------------
 
     void writing()
     {
-        Editing e(QByteArray(), D::fileCreate);
+        Editing e(QByteArray(), D::Mode::Create);
         e.setRow(1, {"11954", "H", "DVB-S", "27500", "3/4", "63", "ZDF\r\n\r\n3sat"});
         e.setRow(2, {"", "V", "DVB-S", "22000", "", "", "lost"}); // no frequency: not written
         e.setRow(3, {"\r\n", "V"});
@@ -211,7 +211,7 @@ private slots:
 
     void okThatCannotWriteKeepsTheWindow()
     {
-        Editing e(QByteArray(), D::fileCreate);
+        Editing e(QByteArray(), D::Mode::Create);
         e.dlg().flgSAT.cell(1, 0) = "11778";
         QVERIFY(QDir(e.app.appPath("Channellists")).removeRecursively());
         e.app.prompter.expect(BoxAnswer::Ok, GetMessageText(e.s(), 3023));
@@ -242,12 +242,12 @@ private slots:
     {
         const QByteArray file = "#\r\n" + Header + "11778\tV\t\t\t\t\t\r\n";
         Editing no(file);
-        no.dlg().flgSAT.cell(1, D::COL_POL) = "H";
+        no.dlg().flgSAT.cell(1, SatelliteGrid::PolarisationColumn) = "H";
         no.app.prompter.expect(BoxAnswer::No, GetMessageText(no.s(), 3038));
         no.dlg().cmdOK_Click();
         QVERIFY(!no.dlg().unloaded());
         Editing cancel(file);
-        cancel.dlg().flgSAT.cell(1, D::COL_POL) = "H";
+        cancel.dlg().flgSAT.cell(1, SatelliteGrid::PolarisationColumn) = "H";
         cancel.app.prompter.expect(BoxAnswer::Cancel, GetMessageText(cancel.s(), 3038));
         cancel.dlg().cmdOK_Click();
         QVERIFY(cancel.dlg().unloaded());
@@ -271,9 +271,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, message);
-        Editing e(QByteArray(), D::fileCreate);
+        Editing e(QByteArray(), D::Mode::Create);
         D& d = e.dlg();
-        d.flgSAT_MoveTo(1, D::COL_FREQ);
+        d.flgSAT_MoveTo(1, SatelliteGrid::FrequencyColumn);
         QVERIFY(d.txtInp.visible);
         d.txtInp.text = typed;
         if (message != 0) {
@@ -287,17 +287,17 @@ private slots:
         }
         QVERIFY(d.txtInp_KeyDown(D::KeyEnter, false, false, false));
         QVERIFY(!d.txtInp.visible);
-        QCOMPARE(d.flgSAT.cell(1, D::COL_FREQ), typed);
+        QCOMPARE(d.flgSAT.cell(1, SatelliteGrid::FrequencyColumn), typed);
 
         // OK refuses to write it and puts the editor on the cell.
-        d.flgSAT_MoveTo(2, D::COL_POL);
+        d.flgSAT_MoveTo(2, SatelliteGrid::PolarisationColumn);
         if (message != 0) {
             e.app.prompter.expect(BoxAnswer::Cancel, GetMessageText(e.s(), message));
             d.cmdOK_Click();
             QVERIFY(!d.unloaded());
             QVERIFY(!QFile::exists(e.path));
             QCOMPARE(d.flgSAT.row, 1);
-            QCOMPARE(d.flgSAT.col, int(D::COL_FREQ));
+            QCOMPARE(d.flgSAT.col, int(SatelliteGrid::FrequencyColumn));
             QVERIFY(d.txtInp.visible);
             QCOMPARE(d.txtInp.text, typed);
         } else {
@@ -313,43 +313,43 @@ private slots:
         Editing e(QByteArray("11778\tV\t\t\t\t1\t\r\n12109\tH\t\t\t\t2\t\r\n"));
         D& d = e.dlg();
         // Esc leaves the cell as it was, also when the grid moves on.
-        d.flgSAT_MoveTo(1, D::COL_FREQ);
+        d.flgSAT_MoveTo(1, SatelliteGrid::FrequencyColumn);
         QCOMPARE(d.txtInp.text, QStringLiteral("11778"));
         d.txtInp.text = "11000";
         QVERIFY(d.txtInp_KeyDown(D::KeyEsc, false, false, false));
         QVERIFY(!d.txtInp.visible);
-        d.flgSAT_MoveTo(2, D::COL_FREQ);
-        QCOMPARE(d.flgSAT.cell(1, D::COL_FREQ), QStringLiteral("11778"));
+        d.flgSAT_MoveTo(2, SatelliteGrid::FrequencyColumn);
+        QCOMPARE(d.flgSAT.cell(1, SatelliteGrid::FrequencyColumn), QStringLiteral("11778"));
         // Up on the first row keeps what was typed; Down moves and writes.
         d.txtInp.text = "12110";
         QVERIFY(d.txtInp_KeyDown(D::KeyUp, false, false, false));
         QCOMPARE(d.flgSAT.row, 1);
-        QCOMPARE(d.flgSAT.cell(2, D::COL_FREQ), QStringLiteral("12110"));
+        QCOMPARE(d.flgSAT.cell(2, SatelliteGrid::FrequencyColumn), QStringLiteral("12110"));
         d.txtInp.text = "11779";
         QVERIFY(d.txtInp_KeyDown(D::KeyUp, false, false, false));
         QCOMPARE(d.flgSAT.row, 1);
-        QCOMPARE(d.flgSAT.cell(1, D::COL_FREQ), QStringLiteral("11779"));
+        QCOMPARE(d.flgSAT.cell(1, SatelliteGrid::FrequencyColumn), QStringLiteral("11779"));
         QVERIFY(d.txtInp.visible);
         // Tab moves to the next column and sets the menus' marks there.
         QVERIFY(d.txtInp_KeyDown(D::KeyTab, false, false, false));
-        QCOMPARE(d.flgSAT.col, int(D::COL_POL));
+        QCOMPARE(d.flgSAT.col, int(SatelliteGrid::PolarisationColumn));
         QVERIFY(!d.txtInp.visible);
         QVERIFY(d.mRMPolV.checked && !d.mRMPolH.checked);
 
         // Line breaks: only the program column takes them, and its row grows.
-        d.flgSAT_MoveTo(1, D::COL_TPNO);
+        d.flgSAT_MoveTo(1, SatelliteGrid::TransponderNumberColumn);
         QVERIFY(d.txtInp_KeyDown(D::KeyEnter, false, true, false));
         QVERIFY(d.txtInp_KeyDown(D::KeyEnter, true, false, false));
         d.txtInp.text = "1\r\n2"; // pasted
         QVERIFY(d.txtInp_KeyDown(D::KeyEnter, false, false, false));
-        QCOMPARE(d.flgSAT.cell(1, D::COL_TPNO), QStringLiteral("12"));
-        d.flgSAT_MoveTo(1, D::COL_PRG);
+        QCOMPARE(d.flgSAT.cell(1, SatelliteGrid::TransponderNumberColumn), QStringLiteral("12"));
+        d.flgSAT_MoveTo(1, SatelliteGrid::ProgramColumn);
         d.txtInp.text = "ZDF";
         QVERIFY(!d.txtInp_KeyDown(D::KeyEnter, false, true, false)); // the box inserts the break
         QCOMPARE(d.flgSAT.rowHeights[1], 2 * 205 + 20);
         d.txtInp.text = "ZDF\r\n3sat\r\n\r\n";
         QVERIFY(d.txtInp_KeyDown(D::KeyEnter, false, false, false));
-        QCOMPARE(d.flgSAT.cell(1, D::COL_PRG), QStringLiteral("ZDF\r\n3sat"));
+        QCOMPARE(d.flgSAT.cell(1, SatelliteGrid::ProgramColumn), QStringLiteral("ZDF\r\n3sat"));
         QCOMPARE(d.flgSAT.rowHeights[1], 2 * 205 + 20);
         QCOMPARE(d.focus, D::Focus::Grid);
     }
@@ -385,7 +385,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, cell);
         QFETCH(int, popup);
-        Editing e(QByteArray(), D::fileCreate);
+        Editing e(QByteArray(), D::Mode::Create);
         D& d = e.dlg();
         d.flgSAT.cell(2, col) = "x";
         d.flgSAT_MoveTo(2, col);
@@ -401,32 +401,32 @@ private slots:
 
     void choiceMenusAndMouse()
     {
-        Editing e(QByteArray(), D::fileCreate);
+        Editing e(QByteArray(), D::Mode::Create);
         D& d = e.dlg();
-        d.flgSAT_MouseDown(1, D::COL_FEC, false);
+        d.flgSAT_MouseDown(1, SatelliteGrid::FecColumn, false);
         QCOMPARE(d.popup, D::Popup::FEC);
         d.mRM_FEC_Click(9);
-        QCOMPARE(d.flgSAT.cell(1, D::COL_FEC), QStringLiteral("7/8"));
+        QCOMPARE(d.flgSAT.cell(1, SatelliteGrid::FecColumn), QStringLiteral("7/8"));
         QVERIFY(d.mRM_iFEC[9].checked && !d.mRM_iFEC[8].checked);
-        d.flgSAT_MouseDown(1, D::COL_UART, true);
+        d.flgSAT_MouseDown(1, SatelliteGrid::TransmissionModeColumn, true);
         QCOMPARE(d.popup, D::Popup::Serv);
         d.mRM_Serv_Click(1);
-        QCOMPARE(d.flgSAT.cell(1, D::COL_UART), QStringLiteral("DVB-S2"));
+        QCOMPARE(d.flgSAT.cell(1, SatelliteGrid::TransmissionModeColumn), QStringLiteral("DVB-S2"));
         QVERIFY(d.mRM_SHD.checked && !d.mRM_SSD.checked);
-        d.flgSAT_MouseDown(1, D::COL_SR, false);
+        d.flgSAT_MouseDown(1, SatelliteGrid::SymbolRateColumn, false);
         d.mRMSR_Click(2);
-        QCOMPARE(d.flgSAT.cell(1, D::COL_SR), QStringLiteral("29700"));
-        d.flgSAT_MouseDown(2, D::COL_POL, true);
+        QCOMPARE(d.flgSAT.cell(1, SatelliteGrid::SymbolRateColumn), QStringLiteral("29700"));
+        d.flgSAT_MouseDown(2, SatelliteGrid::PolarisationColumn, true);
         d.mRMPol_Click(0);
-        QCOMPARE(d.flgSAT.cell(2, D::COL_POL), QStringLiteral("H"));
+        QCOMPARE(d.flgSAT.cell(2, SatelliteGrid::PolarisationColumn), QStringLiteral("H"));
         // Entering a cell sets the marks from its text.
-        d.flgSAT_MoveTo(1, D::COL_SR);
+        d.flgSAT_MoveTo(1, SatelliteGrid::SymbolRateColumn);
         QVERIFY(d.mRM_iSR[2].checked && !d.mRM_iSR[0].checked);
-        d.flgSAT_MoveTo(3, D::COL_SR);
+        d.flgSAT_MoveTo(3, SatelliteGrid::SymbolRateColumn);
         QVERIFY(!d.mRM_iSR[2].checked);
         // Clicking a text column opens the editor there, without a menu.
         const int serial = d.popupSerial;
-        d.flgSAT_MouseDown(1, D::COL_TPNO, true);
+        d.flgSAT_MouseDown(1, SatelliteGrid::TransponderNumberColumn, true);
         QVERIFY(d.txtInp.visible);
         QCOMPARE(d.popupSerial, serial);
     }
@@ -437,13 +437,13 @@ private slots:
     {
         Editing e(QByteArray("10700\tH\r\n11000\tV\r\n\t\t\tA\r\n12000\tH\r\n"));
         D& d = e.dlg();
-        d.flgSAT_MoveTo(2, D::COL_POL);
+        d.flgSAT_MoveTo(2, SatelliteGrid::PolarisationColumn);
         e.app.prompter.expect(BoxAnswer::No, QString::fromUtf8("Zeile wirklich löschen?"));
         d.cmdRowDel_Click();
         QCOMPARE(column(d, 0), QStringList({"10700", "11000", "12000"}));
         QCOMPARE(e.app.prompter.last().buttons, BoxButtons::YesNo);
 
-        d.flgSAT_MoveTo(1, D::COL_FREQ);
+        d.flgSAT_MoveTo(1, SatelliteGrid::FrequencyColumn);
         d.txtInp.text = "10800"; // written before the rows move
         e.app.prompter.expect(BoxAnswer::Yes);
         d.cmdRowDel_Click();
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(d.flgSAT.rowHeights.mid(1), QList<int>({205, 0}));
         QCOMPARE(d.txtInp.text, QStringLiteral("11000")); // the cell is entered again
 
-        d.flgSAT_MoveTo(2, D::COL_POL);
+        d.flgSAT_MoveTo(2, SatelliteGrid::PolarisationColumn);
         e.app.prompter.expect(BoxAnswer::Yes);
         d.cmdRowDel_Click();
         QCOMPARE(column(d, 0), QStringList({"11000"}));
@@ -482,7 +482,7 @@ private slots:
     {
         QFETCH(QStringList, frequencies);
         QFETCH(QStringList, sorted);
-        Editing e(QByteArray(), D::fileCreate);
+        Editing e(QByteArray(), D::Mode::Create);
         D& d = e.dlg();
         while (d.flgSAT.rows() > frequencies.size() + 1) {
             d.flgSAT.cells.removeLast();
@@ -490,13 +490,14 @@ private slots:
         }
         for (int i = 0; i < frequencies.size(); ++i) {
             d.flgSAT.cell(i + 1, 0) = frequencies[i];
-            d.flgSAT.cell(i + 1, D::COL_TPNO) = frequencies[i] + "tp";
+            d.flgSAT.cell(i + 1, SatelliteGrid::TransponderNumberColumn) = frequencies[i] + "tp";
             d.flgSAT.rowHeights[i + 1] = i;
         }
         d.cmdSort_Click();
         QCOMPARE(column(d, 0), sorted);
         for (int r = 1; r < d.flgSAT.rows(); ++r) {
-            QCOMPARE(d.flgSAT.cell(r, D::COL_TPNO), d.flgSAT.cell(r, 0) + "tp"); // rows move whole
+            QCOMPARE(d.flgSAT.cell(r, SatelliteGrid::TransponderNumberColumn),
+                     d.flgSAT.cell(r, 0) + "tp"); // rows move whole
             QCOMPARE(d.flgSAT.rowHeights[r], int(frequencies.indexOf(d.flgSAT.cell(r, 0))));
         }
     }
@@ -522,7 +523,7 @@ private slots:
         QCOMPARE(app.prompter.last().buttons, BoxButtons::YesNoCancel);
         auto* d = dynamic_cast<D*>(s.windows->openDialog(D::Name));
         QVERIFY(d);
-        QCOMPARE(d->iOPMode, D::fileCreate);
+        QCOMPARE(d->mode, D::Mode::Create);
         d->Form_Activate();
         QCOMPARE(d->flgSAT.rows(), 10); // create mode does not read
         QCOMPARE(readAll(path), old);
@@ -561,8 +562,8 @@ private slots:
         QCOMPARE(app.chooser.requests().first().title, GetMessageText(s, 3106));
         auto* d = dynamic_cast<D*>(s.windows->openDialog(D::Name));
         QVERIFY(d);
-        QCOMPARE(d->iOPMode, D::fileEdit);
-        QCOMPARE(d->sFName, path);
+        QCOMPARE(d->mode, D::Mode::Edit);
+        QCOMPARE(d->fileName, path);
 
         // While it is open a satellite command brings it to the front and does nothing else.
         auto& windows = dynamic_cast<HeadlessWindows&>(*s.windows);
@@ -705,7 +706,7 @@ private slots:
         auto* d = dynamic_cast<D*>(s.windows->openDialog(D::Name));
         QVERIFY(d);
         d->flgSAT.cell(1, 0) = "11778";
-        d->flgSAT.cell(1, D::COL_POL) = "H";
+        d->flgSAT.cell(1, SatelliteGrid::PolarisationColumn) = "H";
         run.app.prompter.expect(BoxAnswer::Ok, GetMessageText(s, 3018));
         d->cmdOK_Click();
 
@@ -839,10 +840,10 @@ private slots:
         QFETCH(QStringList, frequencies);
         QFETCH(QStringList, modes);
         QFETCH(int, skipped);
-        Editing e(QByteArray(), D::fileCreate);
+        Editing e(QByteArray(), D::Mode::Create);
         D& d = e.dlg();
         d.flgSAT.cell(1, 0) = "12000";
-        d.flgSAT.cell(2, D::COL_TPNO) = "kept"; // a row with text but no frequency
+        d.flgSAT.cell(2, SatelliteGrid::TransponderNumberColumn) = "kept"; // a row with text but no frequency
         d.flgSAT.cell(3, 0) = "11000";
         e.app.chooser.expect(testDataPath(table));
         e.app.prompter.expect(BoxAnswer::Ok);
@@ -851,10 +852,10 @@ private slots:
                  QString("%1 transponders imported, %2 skipped").arg(frequencies.size()).arg(skipped));
         QCOMPARE(e.app.chooser.requests().last().title, QStringLiteral("Import..."));
         QCOMPARE(column(d, 0), QStringList({"12000", "", "11000"}) + frequencies);
-        QCOMPARE(column(d, D::COL_UART).mid(3), modes);
-        QCOMPARE(d.flgSAT.cell(4, D::COL_POL),
+        QCOMPARE(column(d, SatelliteGrid::TransmissionModeColumn).mid(3), modes);
+        QCOMPARE(d.flgSAT.cell(4, SatelliteGrid::PolarisationColumn),
                  table.contains("Badr") ? QStringLiteral("V") : QStringLiteral("H"));
-        QCOMPARE(column(d, D::COL_TPNO).at(1), QStringLiteral("kept"));
+        QCOMPARE(column(d, SatelliteGrid::TransponderNumberColumn).at(1), QStringLiteral("kept"));
 
         // What the import puts into the grid is written and read back by the band split.
         e.ok(false);
@@ -864,7 +865,7 @@ private slots:
 
     void importOfAMissingTable()
     {
-        Editing e(QByteArray(), D::fileCreate);
+        Editing e(QByteArray(), D::Mode::Create);
         e.app.chooser.expect(e.app.appPath("no-such-table"));
         e.app.prompter.expect(BoxAnswer::Ok, GetMessageText(e.s(), 3064));
         e.dlg().cmdImport_Click();

@@ -1,4 +1,4 @@
-#include "satellites/dlgNewSAT.h"
+#include "satellites/SatelliteEditor.h"
 #include "satellites/ui/SatelliteEditorView.h"
 #include "support/TestApp.h"
 
@@ -38,11 +38,11 @@ private slots:
         QDir().mkpath(app.appPath("Channellists"));
         app.writeFile("Channellists/T.txt", "# Test\r\n#\r\n10714\tH\tDVB-S\t22000\t\t1\t\r\n\t\t\tZDF\r\n"
                                             "11778\tV\t\t\t\t\t\r\n");
-        dlgNewSAT d(*app.session, app.appPath("Channellists/T.txt"), dlgNewSAT::fileEdit);
+        SatelliteEditor d(*app.session, app.appPath("Channellists/T.txt"), SatelliteEditor::Mode::Edit);
         SatelliteEditorView view(d, {});
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTRY_VERIFY(d.bDataLoaded); // the first showing reads the file
+        QTRY_VERIFY(d.dataLoaded); // the first showing reads the file
         QCOMPARE(view.windowTitle(), QStringLiteral("Edit Satellite"));
         QCOMPARE(view.txtInfo->toPlainText(), QStringLiteral("Test"));
         QCOMPARE(view.flgSAT->rowCount(), 2);
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(view.cmdImport->text(), QStringLiteral("Import..."));
 
         // Column 1: a click pops up the polarisation menu; H and V set the cell.
-        clickCell(view, 2, dlgNewSAT::COL_POL);
+        clickCell(view, 2, SatelliteGrid::PolarisationColumn);
         QTRY_VERIFY(view.mRMPol->isVisible());
         view.mRMPol->hide();
         QTest::keyClick(view.flgSAT, Qt::Key_H);
@@ -64,14 +64,14 @@ private slots:
         view.mRMPol->hide();
 
         // Column 2: S and H; column 3: 1, 2, 3; Delete empties.
-        clickCell(view, 2, dlgNewSAT::COL_UART);
+        clickCell(view, 2, SatelliteGrid::TransmissionModeColumn);
         QTRY_VERIFY(view.mRM_Serv->isVisible());
         view.mRM_Serv->hide();
         QTest::keyClick(view.flgSAT, Qt::Key_S);
         QCOMPARE(shownCell(view, 2, 2), QStringLiteral("DVB-S"));
         QTest::keyClick(view.flgSAT, Qt::Key_H);
         QCOMPARE(shownCell(view, 2, 2), QStringLiteral("DVB-S2"));
-        clickCell(view, 2, dlgNewSAT::COL_SR);
+        clickCell(view, 2, SatelliteGrid::SymbolRateColumn);
         view.mRMSR->hide();
         for (const auto& [key, text] :
              {std::pair{Qt::Key_1, "22000"}, {Qt::Key_2, "27500"}, {Qt::Key_3, "29700"}}) {
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(shownCell(view, 2, 3), QString());
 
         // The frequency column: the editor lies over the cell; Enter writes it.
-        clickCell(view, 2, dlgNewSAT::COL_FREQ);
+        clickCell(view, 2, SatelliteGrid::FrequencyColumn);
         QVERIFY(view.txtInp->isVisible());
         const QRect cell = view.flgSAT->visualRect(view.flgSAT->model()->index(1, 0));
         QVERIFY(cell.intersects(view.txtInp->geometry()));
@@ -93,14 +93,14 @@ private slots:
         QCOMPARE(shownCell(view, 2, 0), QStringLiteral("12109"));
 
         // Esc leaves the cell as it was.
-        clickCell(view, 1, dlgNewSAT::COL_TPNO);
+        clickCell(view, 1, SatelliteGrid::TransponderNumberColumn);
         QTest::keyClicks(view.txtInp, "99");
         QTest::keyClick(view.txtInp, Qt::Key_Escape);
         QVERIFY(!view.txtInp->isVisible());
         QCOMPARE(shownCell(view, 1, 5), QStringLiteral("1"));
 
         // Ctrl+Enter in the program column breaks the line and makes the row higher.
-        clickCell(view, 2, dlgNewSAT::COL_PRG);
+        clickCell(view, 2, SatelliteGrid::ProgramColumn);
         const int before = view.flgSAT->rowHeight(1);
         QTest::keyClicks(view.txtInp, "ARD");
         QTest::keyClick(view.txtInp, Qt::Key_Return, Qt::ControlModifier);

@@ -2,12 +2,12 @@
 #include "core/DeviceTables.h"
 #include "core/MessageCatalogue.h"
 #include "core/Reports.h"
+#include "satellites/BandStore.h"
 #include "satellites/DvbScanTableConverter.h"
 #include "satellites/SatelliteBands.h"
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListReader.h"
 #include "satellites/SatelliteListWriter.h"
-#include "satellites/clsRecordset.h"
 #include "support/TestApp.h"
 
 #include <QBuffer>
@@ -193,14 +193,14 @@ private slots:
     void storeRecordLayout()
     {
         TestApp app(TestApp::Data::Empty);
-        clsRecordset store = clsRecordset::of(*app.session);
+        BandStore store = BandStore::of(*app.session);
         QCOMPARE(store.path(), app.tempDir() + "/Test.db");
-        store.tTp_H0(0, "10744");
-        store.tTp_H22(1, "12188");
-        store.tTp_H22(0, QString("1234567890123456789012345")); // cut to 20
+        store.setEntry(BandStore::H0, 0, "10744");
+        store.setEntry(BandStore::H22, 1, "12188");
+        store.setEntry(BandStore::H22, 0, QString("1234567890123456789012345")); // cut to 20
 
         const QByteArray bytes = fileBytes(store.path());
-        QCOMPARE(bytes.size(), 2 * clsRecordset::RecordSize);
+        QCOMPARE(bytes.size(), 2 * BandStore::RecordSize);
         QCOMPARE(qFromLittleEndian<qint32>(bytes.constData()), 0);
         QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 84), 1);
         QCOMPARE(bytes.mid(4, 20), QByteArray(20, '\0'));                // V0 never written
@@ -210,27 +210,27 @@ private slots:
         QCOMPARE(bytes.mid(84 + 24, 20), QByteArray(20, '\0'));
         QCOMPARE(bytes.mid(84 + 64, 20), QByteArray("12188               "));
 
-        QCOMPARE(store.ListCount(), 2);
-        QCOMPARE(store.AnzTP_V0(), 0);
-        QCOMPARE(store.AnzTP_H0(), 1);
-        QCOMPARE(store.AnzTP_V22(), 0);
-        QCOMPARE(store.AnzTP_H22(), 2);
-        QCOMPARE(store.tTp_H0(0), QString("10744"));
-        QCOMPARE(store.tTp_H22(0), QString("12345678901234567890"));
-        QCOMPARE(store.tTp_V0(0), QString()); // never written
-        QCOMPARE(store.tTp_H0(5), QString()); // past the end
+        QCOMPARE(store.recordCount(), 2);
+        QCOMPARE(store.entryCount(BandStore::V0), 0);
+        QCOMPARE(store.entryCount(BandStore::H0), 1);
+        QCOMPARE(store.entryCount(BandStore::V22), 0);
+        QCOMPARE(store.entryCount(BandStore::H22), 2);
+        QCOMPARE(store.entry(BandStore::H0, 0), QString("10744"));
+        QCOMPARE(store.entry(BandStore::H22, 0), QString("12345678901234567890"));
+        QCOMPARE(store.entry(BandStore::V0, 0), QString()); // never written
+        QCOMPARE(store.entry(BandStore::H0, 5), QString()); // past the end
 
         // Rewriting one band's field keeps the others of the record.
-        store.tTp_H0(1, "11000");
-        QCOMPARE(store.tTp_H22(1), QString("12188"));
+        store.setEntry(BandStore::H0, 1, "11000");
+        QCOMPARE(store.entry(BandStore::H22, 1), QString("12188"));
         QCOMPARE(store.entries(0), QStringList());
         QCOMPARE(store.entries(1), QStringList({"10744", "11000"}));
 
-        store.Clear();
+        store.clear();
         QVERIFY(!QFile::exists(store.path()));
-        QCOMPARE(store.ListCount(), 0);
-        QCOMPARE(store.AnzTP_H22(), 0);
-        QCOMPARE(store.tTp_H22(0), QString());
+        QCOMPARE(store.recordCount(), 0);
+        QCOMPARE(store.entryCount(BandStore::H22), 0);
+        QCOMPARE(store.entry(BandStore::H22, 0), QString());
     }
 
     void storeBatchWriteEqualsSingleWrites()
@@ -239,18 +239,18 @@ private slots:
         const std::array<QStringList, 4> bands{QStringList{"10729", "11000", "11700"}, QStringList{},
                                                QStringList{"12000"},
                                                QStringList{"12188", "11954", "12604", "12200", "12300"}};
-        clsRecordset one(app.tempDir() + "/one.db");
+        BandStore one(app.tempDir() + "/one.db");
         for (int b = 0; b < 4; ++b) {
             for (int i = 0; i < bands[b].size(); ++i)
                 QVERIFY(one.setEntry(b, i, bands[b].at(i)));
         }
-        clsRecordset batch(app.tempDir() + "/batch.db");
+        BandStore batch(app.tempDir() + "/batch.db");
         QVERIFY(batch.writeBands(bands));
         QCOMPARE(fileBytes(batch.path()), fileBytes(one.path()));
         for (int b = 0; b < 4; ++b)
             QCOMPARE(batch.entries(b), bands[b]);
 
-        clsRecordset empty(app.tempDir() + "/empty.db");
+        BandStore empty(app.tempDir() + "/empty.db");
         QVERIFY(empty.writeBands({}));
         QVERIFY(!QFile::exists(empty.path())); // the file comes with its first entry
     }
@@ -310,22 +310,22 @@ private slots:
         app.writeFile("Channellists/Test.txt", listFile(lines));
         BuildSatelliteList(*app.session);
 
-        clsRecordset store = clsRecordset::of(*app.session);
-        store.tTp_V22(40, "99999"); // a previous satellite's bands
+        BandStore store = BandStore::of(*app.session);
+        store.setEntry(BandStore::V22, 40, "99999"); // a previous satellite's bands
         LoadSatelliteBands(*app.session, 2);
-        QCOMPARE(store.ListCount(), 10);
-        QCOMPARE(store.AnzTP_V0(), 3);
-        QCOMPARE(store.AnzTP_H0(), 0);
-        QCOMPARE(store.AnzTP_V22(), 0);
-        QCOMPARE(store.AnzTP_H22(), 10);
+        QCOMPARE(store.recordCount(), 10);
+        QCOMPARE(store.entryCount(BandStore::V0), 3);
+        QCOMPARE(store.entryCount(BandStore::H0), 0);
+        QCOMPARE(store.entryCount(BandStore::V22), 0);
+        QCOMPARE(store.entryCount(BandStore::H22), 10);
         QCOMPARE(store.entries(0), QStringList({"10720", "10740", "10760"}));
-        QCOMPARE(store.tTp_H22(9), QString("12280"));
+        QCOMPARE(store.entry(BandStore::H22, 9), QString("12280"));
         QCOMPARE(fileBytes(store.path()).mid(9 * 84 + 4, 20), QByteArray(20, '\0'));
 
         // "unused" and "user-defined" leave the store as it is.
         LoadSatelliteBands(*app.session, 0);
         LoadSatelliteBands(*app.session, 1);
-        QCOMPARE(store.ListCount(), 10);
+        QCOMPARE(store.recordCount(), 10);
     }
 
     void fillInputFrequencyChoice()
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(f.txtInFreq.visible);
         QVERIFY(f.txtInFreq.enabled);
         QVERIFY(!f.cbxInFreq.visible);
-        QCOMPARE(clsRecordset::of(s).AnzTP_H22(), 3);
+        QCOMPARE(BandStore::of(s).entryCount(BandStore::H22), 3);
 
         // LNB3 "unused": disabled text field
         selectInput(s, 2, 0, 0);
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(f.txtInFreq.visible);
         QVERIFY(!f.txtInFreq.enabled);
         QVERIFY(!f.cbxInFreq.visible);
-        QCOMPARE(clsRecordset::of(s).AnzTP_H22(), 3);
+        QCOMPARE(BandStore::of(s).entryCount(BandStore::H22), 3);
 
         // LNB4 on the same satellite, Horizontal Low: the list is refilled, the surplus removed
         selectInput(s, 3, 2, 1);
@@ -394,7 +394,7 @@ private slots:
         FillInputFrequencyChoice(s);
         QCOMPARE(app.prompter.shown().size(), 2);
         QCOMPARE(f.cbxInFreq.count(), 0);
-        QVERIFY(!QFile::exists(clsRecordset::of(s).path()));
+        QVERIFY(!QFile::exists(BandStore::of(s).path()));
     }
 
     void satelliteFileDeletedAfterStartUp()
@@ -413,7 +413,7 @@ private slots:
         FillInputFrequencyChoice(s);
         QCOMPARE(app.prompter.shown().size(), 1);
         QCOMPARE(app.prompter.last().text, GetMessageText(s, 3047));
-        QVERIFY(!QFile::exists(clsRecordset::of(s).path()));
+        QVERIFY(!QFile::exists(BandStore::of(s).path()));
         QCOMPARE(s.form.cbxInFreq.count(), 0);
     }
 

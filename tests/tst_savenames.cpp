@@ -8,7 +8,7 @@
 #include "project/ProjectSave.h"
 #include "raster/RasterEditor.h"
 #include "satellites/SatelliteCommands.h"
-#include "satellites/dlgNewSAT.h"
+#include "satellites/SatelliteEditor.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
 
@@ -71,9 +71,9 @@ struct Saving : StartedProgram {
             break;
         case Command::Satellite: {
             satellites::mSatAdd_Click(s());
-            auto* editor = dynamic_cast<dlgNewSAT*>(s().windows->openDialog(dlgNewSAT::Name));
+            auto* editor = dynamic_cast<SatelliteEditor*>(s().windows->openDialog(SatelliteEditor::Name));
             QVERIFY(editor);
-            editor->flgSAT.cell(1, dlgNewSAT::COL_FREQ) = "11778";
+            editor->flgSAT.cell(1, SatelliteGrid::FrequencyColumn) = "11778";
             app.prompter.expect(BoxAnswer::Ok, GetMessageText(s(), 3018));
             editor->cmdOK_Click();
             break;

@@ -58,7 +58,7 @@ private slots:
                 k = i;
         }
         QVERIFY(k >= 0);
-        raster::SelectRaster(s, k); // no box: the raster fits broadband and reads cleanly
+        rasterchoice::SelectRaster(s, k); // no box: the raster fits broadband and reads cleanly
         QList<int> userBands;
         for (int p = 0; p < 9; ++p) {
             QCOMPARE(s.raster[p].channelNumber, p + 1);

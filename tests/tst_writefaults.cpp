@@ -10,8 +10,8 @@
 #include "raster/RasterEditor.h"
 #include "raster/RasterFile.h"
 #include "satellites/SatelliteCommands.h"
+#include "satellites/SatelliteEditor.h"
 #include "satellites/SatelliteListWriter.h"
-#include "satellites/dlgNewSAT.h"
 #include "support/FailDevice.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
@@ -181,10 +181,12 @@ SavingCommand savingCommand(SmallPlan& p, const QString& name, std::unique_ptr<P
         MainForm& form = p.form;
         return {path, QString(),
                 [&boxes, &s, &form] {
-                    auto* editor = dynamic_cast<RasterEditor*>(s.windows->openDialog(QStringLiteral("dlgNewTP")));
+                    auto* editor =
+                        dynamic_cast<RasterEditor*>(s.windows->openDialog(QStringLiteral("dlgNewTP")));
                     if (!editor) {
                         form.mREdit_Click();
-                        editor = dynamic_cast<RasterEditor*>(s.windows->openDialog(QStringLiteral("dlgNewTP")));
+                        editor =
+                            dynamic_cast<RasterEditor*>(s.windows->openDialog(QStringLiteral("dlgNewTP")));
                         QVERIFY(editor);
                         QCOMPARE(editor->cbxMapName.editText, QStringLiteral("ZRL640"));
                         editor->flgTPMap.text[1][1] = editor->flgTPMap.text[2][1];
@@ -201,11 +203,11 @@ SavingCommand savingCommand(SmallPlan& p, const QString& name, std::unique_ptr<P
     const QString path = s.appPath("Channellists/TestSat.txt");
     return {path, GetMessageText(s, 3018),
             [&boxes, &chooser, &s, path] {
-                auto* editor = dynamic_cast<dlgNewSAT*>(s.windows->openDialog(dlgNewSAT::Name));
+                auto* editor = dynamic_cast<SatelliteEditor*>(s.windows->openDialog(SatelliteEditor::Name));
                 if (!editor) {
                     chooser.expect(path);
                     satellites::mSatEdit_Click(s);
-                    editor = dynamic_cast<dlgNewSAT*>(s.windows->openDialog(dlgNewSAT::Name));
+                    editor = dynamic_cast<SatelliteEditor*>(s.windows->openDialog(SatelliteEditor::Name));
                     QVERIFY(editor);
                     editor->Form_Activate();
                     editor->txtInfo.text += QStringLiteral(" (checked)");
@@ -213,8 +215,8 @@ SavingCommand savingCommand(SmallPlan& p, const QString& name, std::unique_ptr<P
                 boxes.expect(BoxAnswer::Yes, GetMessageText(s, 3038));
             },
             [&s] {
-                if (Dialog* editor = s.windows->openDialog(dlgNewSAT::Name))
-                    dynamic_cast<dlgNewSAT&>(*editor).cmdOK_Click();
+                if (Dialog* editor = s.windows->openDialog(SatelliteEditor::Name))
+                    dynamic_cast<SatelliteEditor&>(*editor).cmdOK_Click();
             },
             readAll(path)};
 }
@@ -398,7 +400,8 @@ private slots:
         // spread of places between.
         QList<qsizetype> rooms;
         const qsizetype step = full.size() > 4000 ? 97 : 1;
-        for (qsizetype room = 0; room < full.size(); room += (room < 64 || room > full.size() - 64) ? 1 : step)
+        for (qsizetype room = 0; room < full.size();
+             room += (room < 64 || room > full.size() - 64) ? 1 : step)
             rooms << room;
         for (const qsizetype room : rooms) {
             QVERIFY(writeAll(c.target, old));

@@ -1,6 +1,6 @@
 #include "app/HelpMenu.h"
 
-#include "app/frmAbout.h"
+#include "app/AboutBox.h"
 #include "core/Session.h"
 #include "platform/Help.h"
 
@@ -16,8 +16,8 @@ void mHHelp_Click(Session& s)
 
 void mHAbout_Click(Session& s)
 {
-    s.showModeless(frmAbout::Name, [&s] {
-        auto about = std::make_unique<frmAbout>(s);
+    s.showModeless(AboutBox::Name, [&s] {
+        auto about = std::make_unique<AboutBox>(s);
         about->Form_Load();
         return about;
     });

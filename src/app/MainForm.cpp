@@ -19,10 +19,10 @@
 #include "project/ProjectSave.h"
 #include "raster/RasterEditor.h"
 #include "raster/RasterSelection.h"
+#include "satellites/BandStore.h"
 #include "satellites/SatelliteBands.h"
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteList.h"
-#include "satellites/clsRecordset.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +110,7 @@ void MainForm::Form_Load()
         reports::ShowSystemError(s, storeError);
         throw ProgramEnd{1};
     }
-    if (const AppError rasterError = raster::LoadRaster(s, s.CurrentRasterIndex)) {
+    if (const AppError rasterError = rasterchoice::LoadRaster(s, s.CurrentRasterIndex)) {
         reports::ShowSystemError(s, rasterError);
         throw ProgramEnd{1};
     }
@@ -152,7 +152,7 @@ void MainForm::Form_Load()
 
     fillExpertLists(s);
 
-    if (const AppError rasterError = raster::trySelectRaster(s, s.DefaultRasterIndex)) {
+    if (const AppError rasterError = rasterchoice::trySelectRaster(s, s.DefaultRasterIndex)) {
         reports::ShowSystemError(s, rasterError);
         throw ProgramEnd{1};
     }
@@ -195,13 +195,13 @@ void MainForm::Form_Activate()
 void MainForm::closeBox()
 {
     m_s.help->closeAll();
-    clsRecordset::of(m_s).Clear();
+    BandStore::of(m_s).clear();
     fs::DeleteChannelListFile(m_s);
 }
 
 void MainForm::mEnd_Click()
 {
-    clsRecordset::of(m_s).Clear();
+    BandStore::of(m_s).clear();
     throw ProgramEnd{0};
 }
 
@@ -286,9 +286,9 @@ void MainForm::fileDropped(const QString& path)
 void MainForm::mRZrl_Click(int k)
 {
     // The technician sees which assignments the new raster has no place for, and may keep them.
-    if (!raster::confirmDroppedChannels(m_s, raster::channelsDroppedBy(m_s, k), true))
+    if (!rasterchoice::confirmDroppedChannels(m_s, rasterchoice::channelsDroppedBy(m_s, k), true))
         return;
-    raster::SelectRaster(m_s, k);
+    rasterchoice::SelectRaster(m_s, k);
 }
 
 void MainForm::mRAdd_Click()

@@ -80,8 +80,8 @@ void InitSpeech(Session& s)
         k = noted < f.mRZrl.size() ? noted : 0;
     // The raster file has changed on disk already: the plan follows it, and the technician is told
     // which channels had to go.
-    raster::confirmDroppedChannels(s, raster::channelsDroppedBy(s, k), false);
-    raster::SelectRaster(s, k);
+    rasterchoice::confirmDroppedChannels(s, rasterchoice::channelsDroppedBy(s, k), false);
+    rasterchoice::SelectRaster(s, k);
     modes::FillWorkingModeList(s);
     for (int i = 0; i < static_cast<int>(f.mLng.size()); ++i)
         f.mLng[i].checked = (i == s.language);

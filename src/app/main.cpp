@@ -1,9 +1,9 @@
-#include "app/ui/MainWindow.h"
+#include "app/ui/ProgramRun.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return MainWindow::run(app);
+    return programrun::run(app);
 }

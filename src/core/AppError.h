@@ -17,6 +17,7 @@ struct AppError {
 namespace ErrNo
 {
 constexpr int BadFileName = 52;
+constexpr int InternalError = 51; // a failure that no handler expected
 constexpr int FileNotFound = 53;
 constexpr int FileAlreadyOpen = 55;
 constexpr int DeviceIo = 57;

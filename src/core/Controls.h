@@ -25,6 +25,11 @@ struct ListControl : Control {
     }
 };
 
+// A drop-down list whose text can also be typed.
+struct ComboControl : ListControl {
+    QString editText;
+};
+
 struct TextControl : Control {
     QString text;
     int selStart = 0;
@@ -50,6 +55,15 @@ struct MenuItem {
     bool checked = false;
     bool visible = true;
     bool enabled = true;
+};
+
+// A place in twips: left, top, width, height.
+struct TwipsPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const TwipsPlace&) const = default;
 };
 
 template <class C> C hiddenControl()

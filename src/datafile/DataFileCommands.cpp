@@ -365,11 +365,11 @@ AppError RecogniseRaster(Session& s, const QString& name)
         wanted.chop(1);
     for (int k = 0; k < s.form.mRZrl.size(); ++k) {
         if (s.form.mRZrl[k].caption == wanted)
-            return raster::trySelectRaster(s, k);
+            return rasterchoice::trySelectRaster(s, k);
     }
     reports::ShowInformation(s, QStringLiteral("Raster nicht erkannt! Setze Raster auf Default."),
                              reports::applicationTitle());
-    return raster::trySelectRaster(s, 0);
+    return rasterchoice::trySelectRaster(s, 0);
 }
 
 } // namespace datafile

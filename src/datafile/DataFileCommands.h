@@ -52,7 +52,7 @@ bool LoadHexFile(Session& session);
 
 // Selects the raster whose menu caption equals `name` without its trailing blanks; otherwise
 // says so in the fixed German text and selects raster item 0. Returns the store's error of the
-// selection (see raster::trySelectRaster), not yet reported.
+// selection (see rasterchoice::trySelectRaster), not yet reported.
 [[nodiscard]] AppError RecogniseRaster(Session& session, const QString& name);
 
 // True when a file of version `file` was written by an older revision of this major and minor

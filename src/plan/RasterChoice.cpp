@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <array>
 
-namespace raster
+namespace rasterchoice
 {
 
 namespace
@@ -30,7 +30,7 @@ namespace
 std::array<RasterChannel, device::ChannelCount> positionsOf(const Session& s, int k, bool* failed)
 {
     std::array<RasterChannel, device::ChannelCount> positions{};
-    const QString path = rasterPath(s, k);
+    const QString path = raster::rasterPath(s, k);
     QByteArray bytes;
     rasterfile::ReadResult read;
     if (!fs::readUserFile(path, &bytes, path))
@@ -67,7 +67,7 @@ bool carriesTransponder(const OutputChannel& c)
 
 AppError LoadRaster(Session& s, int k)
 {
-    const QString path = rasterPath(s, k);
+    const QString path = raster::rasterPath(s, k);
     if (!fs::FileExists(path)) {
         reports::ShowCritical(s, QStringLiteral("MAP-File not found.\r\nProgramm will be terminated."));
         throw ProgramEnd{1};
@@ -94,7 +94,7 @@ AppError LoadRaster(Session& s, int k)
     }
     for (int p = 0; p < device::ChannelCount; ++p) {
         ChannelRecord r = records[p];
-        r.outputIf = positionIf(s.raster[p]);
+        r.outputIf = raster::positionIf(s.raster[p]);
         r.kind = s.raster[p].kind;
         if (const AppError failed = store::WriteRecord(s, p + 1, r)) {
             // The records written so far get their old raster back, as far as the store still takes
@@ -132,7 +132,7 @@ AppError trySelectRaster(Session& s, int k)
         return failed;
     }
 
-    if (!RasterFitsWorkingMode(s)) {
+    if (!raster::RasterFitsWorkingMode(s)) {
         reports::ShowInformation(s, msg::WorkingModeNotApplicable, reports::applicationTitle());
         modes::setScrollValue(s, 0);
     }
@@ -143,7 +143,7 @@ AppError trySelectRaster(Session& s, int k)
         if (!s.userBandCapable)
             pos.kind = device::KindChannel;
         if (p < s.form.cbxUCh.count())
-            s.form.cbxUCh.items[p] = channelLabel(s, p);
+            s.form.cbxUCh.items[p] = raster::channelLabel(s, p);
         if (clearsItsChannel(pos)) {
             OutputChannel& c = s.outputChannels[pos.channelNumber];
             c.lnb = 0;
@@ -163,7 +163,7 @@ AppError trySelectRaster(Session& s, int k)
         AppError storeError;
         ChannelRecord r = store::ReadRecord(s, pos.channelNumber, &storeError);
         if (valid && !storeError) {
-            r.outputIf = positionIf(pos);
+            r.outputIf = raster::positionIf(pos);
             storeError = store::WriteRecord(s, pos.channelNumber, r);
         }
         if (storeError) {
@@ -181,7 +181,7 @@ AppError trySelectRaster(Session& s, int k)
 QList<int> channelsDroppedBy(const Session& s, int k)
 {
     QList<int> dropped;
-    if (k < 0 || k >= s.form.mRZrl.size() || !fs::FileExists(rasterPath(s, k)))
+    if (k < 0 || k >= s.form.mRZrl.size() || !fs::FileExists(raster::rasterPath(s, k)))
         return dropped;
     bool failed = false;
     for (const RasterChannel& pos : positionsOf(s, k, &failed)) {
@@ -211,4 +211,4 @@ bool confirmDroppedChannels(Session& s, const QList<int>& channels, bool cancell
     return !cancellable || answer == BoxAnswer::Ok;
 }
 
-} // namespace raster
+} // namespace rasterchoice

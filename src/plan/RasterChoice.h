@@ -8,7 +8,7 @@ class Session;
 
 // The raster as the plan takes it: read into the raster table and the store, and the raster menu's
 // click. The raster files and the menu itself are the raster room's (raster/RasterSelection.h).
-namespace raster
+namespace rasterchoice
 {
 
 // Reads the raster file of menu item k into the raster table and the store's output IF and kind.
@@ -37,4 +37,4 @@ QList<int> channelsDroppedBy(const Session& session, int k);
 // disk and the plan follows it). True when there is nothing to say.
 bool confirmDroppedChannels(Session& session, const QList<int>& channels, bool cancellable);
 
-} // namespace raster
+} // namespace rasterchoice

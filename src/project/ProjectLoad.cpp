@@ -320,12 +320,12 @@ AppError applyRaster(Session& s, const LoadedProject& p)
     const int count = static_cast<int>(s.form.mRZrl.size());
     // An index that no longer names a raster item is passed over; the name decides below.
     if (p.rasterIndex >= 0 && p.rasterIndex < count) {
-        if (const AppError e = raster::trySelectRaster(s, p.rasterIndex))
+        if (const AppError e = rasterchoice::trySelectRaster(s, p.rasterIndex))
             return e;
     }
     for (int k = 0; k < count; ++k) {
         if (s.form.mRZrl.at(k).caption == p.rasterName)
-            return raster::trySelectRaster(s, k);
+            return rasterchoice::trySelectRaster(s, k);
     }
     reports::ShowInformation(s, msg::RasterNotFoundUsingDefault, reports::applicationTitle());
     const QString deviceRaster = withoutTrailingBlanks(s.DeviceName);
@@ -334,7 +334,7 @@ AppError applyRaster(Session& s, const LoadedProject& p)
         if (s.form.mRZrl.at(k).caption == deviceRaster)
             fallback = k;
     }
-    return raster::trySelectRaster(s, fallback);
+    return rasterchoice::trySelectRaster(s, fallback);
 }
 
 AppError applyChannels(Session& s, const LoadedProject& p)

@@ -4,9 +4,9 @@
 #include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "satellites/BandStore.h"
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListReader.h"
-#include "satellites/clsRecordset.h"
 
 #include <QFile>
 
@@ -14,8 +14,8 @@ void LoadSatelliteBands(Session& session, int satelliteIndex)
 {
     if (satelliteIndex < satellites::FirstListed)
         return;
-    clsRecordset store = clsRecordset::of(session);
-    store.Clear();
+    BandStore store = BandStore::of(session);
+    store.clear();
     const QString name = satellites::satelliteNameOf(session, session.form.cbxLnbSel.index, satelliteIndex);
     if (name.isEmpty())
         return; // no such satellite: nothing to offer
@@ -72,7 +72,7 @@ void FillInputFrequencyChoice(Session& session)
     form.txtInFreq.visible = false;
     form.cbxInFreq.visible = true;
     const int band = form.cbxSatBd[lnb].index;
-    refillList(form.cbxInFreq, clsRecordset::of(session).entries(band));
+    refillList(form.cbxInFreq, BandStore::of(session).entries(band));
     if (form.cbxInFreq.count() == 0) {
         reports::ShowInformation(session, msg::SatelliteFileUnreadable, reports::applicationTitle());
         return;

@@ -6,8 +6,8 @@
 #include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
+#include "satellites/SatelliteEditor.h"
 #include "satellites/SatelliteList.h"
-#include "satellites/dlgNewSAT.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,17 +47,17 @@ bool mayStart(Session& s)
     s.dialogCancelled = false;
     if (s.form.busy)
         return false;
-    if (s.windows->openDialog(dlgNewSAT::Name)) {
-        s.showModeless(dlgNewSAT::Name, {});
+    if (s.windows->openDialog(SatelliteEditor::Name)) {
+        s.showModeless(SatelliteEditor::Name, {});
         return false;
     }
     return true;
 }
 
-void openEditor(Session& s, const QString& path, int16_t mode, bool replaceAgreed)
+void openEditor(Session& s, const QString& path, SatelliteEditor::Mode mode, bool replaceAgreed)
 {
-    s.showModeless(dlgNewSAT::Name, [&s, path, mode, replaceAgreed] {
-        return std::make_unique<dlgNewSAT>(s, path, mode, replaceAgreed);
+    s.showModeless(SatelliteEditor::Name, [&s, path, mode, replaceAgreed] {
+        return std::make_unique<SatelliteEditor>(s, path, mode, replaceAgreed);
     });
 }
 
@@ -95,7 +95,7 @@ void mSatAdd_Click(Session& s)
             return;
         }
         if (!QFileInfo::exists(*chosen)) {
-            openEditor(s, *chosen, dlgNewSAT::fileCreate, false);
+            openEditor(s, *chosen, SatelliteEditor::Mode::Create, false);
             return;
         }
         const BoxAnswer answer =
@@ -103,7 +103,7 @@ void mSatAdd_Click(Session& s)
                                  BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
         if (answer == BoxAnswer::Yes) {
             // The old file stays until the editor writes the new one.
-            openEditor(s, *chosen, dlgNewSAT::fileCreate, true);
+            openEditor(s, *chosen, SatelliteEditor::Mode::Create, true);
             return;
         }
         if (answer != BoxAnswer::No)
@@ -119,7 +119,7 @@ void mSatEdit_Click(Session& s)
     const FileDialogRequest request =
         requestFor(s, FileDialogRequest::Mode::Open, msg::OpenSatelliteFileTitle);
     if (const std::optional<QString> path = chooseExisting(s, request, BoxButtons::YesNoCancel))
-        openEditor(s, *path, dlgNewSAT::fileEdit, false);
+        openEditor(s, *path, SatelliteEditor::Mode::Edit, false);
 }
 
 void mSatDel_Click(Session& s)

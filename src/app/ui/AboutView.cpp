@@ -1,6 +1,6 @@
 #include "app/ui/AboutView.h"
 
-#include "app/frmAbout.h"
+#include "app/AboutBox.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/DesignPlace.h"
 
@@ -41,7 +41,7 @@ QWidget* line(QWidget* parent, const QString& name, int left, int top, int right
 
 } // namespace
 
-AboutView::AboutView(frmAbout& about, FormBinder::Runner runner, QWidget* parent)
+AboutView::AboutView(AboutBox& about, FormBinder::Runner runner, QWidget* parent)
     : DialogView(about, std::move(runner), parent), m_about(about)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

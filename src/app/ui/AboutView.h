@@ -4,7 +4,7 @@
 
 #include <array>
 
-class frmAbout;
+class AboutBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -14,7 +14,7 @@ class AboutView : public DialogView
 {
     Q_OBJECT
 public:
-    AboutView(frmAbout& about, FormBinder::Runner runner, QWidget* parent = nullptr);
+    AboutView(AboutBox& about, FormBinder::Runner runner, QWidget* parent = nullptr);
 
     QLabel* picStd = nullptr;
     QLabel* picIcon = nullptr;
@@ -34,5 +34,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmAbout& m_about;
+    AboutBox& m_about;
 };

@@ -2,21 +2,19 @@
 
 #include "platform/ui/FormBinder.h"
 
-#include <QList>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 struct AppError;
 class ChannelListView;
 class ContextHelp;
 class ExpertView;
+class FileDrops;
 class MainForm;
 class MainLayout;
-class QApplication;
-class QMenu;
+class MainMenus;
 class QPlainTextEdit;
 class QTabWidget;
 class QtWindowEvents;
@@ -32,13 +30,6 @@ class MainWindow : public QMainWindow
 public:
     MainWindow(Session& session, MainForm& form, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // The program's run: builds the session and the main form, loads the form (a program end
-    // while loading returns its status without showing the window), shows the window and runs
-    // the event loop.
-    static int run(QApplication& app);
-    // For measuring the start: the same run, ending as soon as the first-show set-up is done.
-    static int runUntilFirstShown(QApplication& app);
 
     // Runs a reaction as every user action is run: a ProgramEnd ends the program with its status,
     // any other failure is shown as a system error; then every control shows its mirror again.
@@ -61,6 +52,9 @@ public:
 
     // The status the program ends with, once it is ending.
     std::optional<int> endStatus() const { return m_endStatus; }
+    // For measuring the start: the window closes as soon as the first-show set-up is done, and
+    // says so on the standard output.
+    void quitWhenShown();
 
 protected:
     // Leaves the event loop with `status` (the window is hidden already).
@@ -73,31 +67,15 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A project, device data file or satellite list dropped onto the window opens as from its
-    // menu item; any other drop is refused.
+    // menu item (FileDrops); any other drop is refused.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct MenuCaption {
-        QObject* item; // QAction or QMenu
-        int number;    // catalogue number; 0 for a fixed text
-        QString designText;
-    };
-
     void buildFrame();
-    void buildMenus();
-    QMenu* addMenu(const QString& name);
-    QAction* addItem(QMenu* menu, const QString& name, int number, const QString& designText);
     void bindFrame();
     void applyCaptions();
-    void syncRasterMenu();
-    void syncRecentFiles();
-    // Takes a drag or drop of one file the window opens; false (the event untouched) otherwise.
-    bool takeFileDrop(QEvent* event);
-    // A menu item without a mirror of its own: choosing it runs `reaction`.
-    void connectItem(const QString& name, const std::function<void()>& reaction);
     void endProgram(int status);
     // The window became active, or was shown for the first time: the first-show set-up runs.
     void activated();
@@ -115,15 +93,8 @@ private:
     ChannelListView* m_channelList = nullptr;
     ContextHelp* m_contextHelp = nullptr;
     std::unique_ptr<MainLayout> m_layout;
-
-    QMenu* m_rasterMenu = nullptr;
-    QAction* m_rasterSeparator = nullptr;
-    QList<QAction*> m_rasterItems;
-    QMenu* m_fileMenu = nullptr;
-    QAction* m_recentSeparator = nullptr;
-    QList<QAction*> m_recentItems;
-    QMenu* m_deviceMenu = nullptr;
-    std::vector<MenuCaption> m_menuCaptions;
+    std::unique_ptr<MainMenus> m_menus;
+    FileDrops* m_drops = nullptr;
 
     std::unique_ptr<QtWindowEvents> m_events;
     WindowEvents* m_previousEvents = nullptr;

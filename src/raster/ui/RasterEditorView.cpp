@@ -6,6 +6,7 @@
 #include "platform/ui/QtWindows.h"
 #include "platform/ui/Twips.h"
 #include "raster/RasterEditor.h"
+#include "raster/RasterGrid.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -160,7 +161,7 @@ void RasterEditorView::build()
     txtCellTxt->setFrame(false);
     txtCellTxt->setAlignment(Qt::AlignCenter);
     QPalette yellow = txtCellTxt->palette();
-    yellow.setColor(QPalette::Base, colourFromBgr(RasterEditor::Yellow));
+    yellow.setColor(QPalette::Base, colourFromBgr(RasterGrid::Yellow));
     txtCellTxt->setPalette(yellow);
     txtCellTxt->raise();
 
@@ -235,7 +236,7 @@ void RasterEditorView::showGrid()
     const RasterGrid& g = m_editor.flgTPMap;
     const QSignalBlocker blocker(flgTPMap);
     const QSignalBlocker selectionBlocker(flgTPMap->selectionModel());
-    flgTPMap->setColumnHidden(RasterEditor::MarkColumn, g.cols <= RasterEditor::MarkColumn);
+    flgTPMap->setColumnHidden(RasterGrid::MarkColumn, g.cols <= RasterGrid::MarkColumn);
     for (int r = 0; r < RasterGrid::Rows; ++r) {
         for (int c = 0; c < RasterGrid::MaxCols; ++c) {
             QTableWidgetItem* item = flgTPMap->item(r, c);
@@ -423,8 +424,7 @@ void RasterEditorView::reject()
 
 void registerRasterViews(QtWindows& windows)
 {
-    windows.registerView(
-        QStringLiteral("dlgNewTP"), [&windows](Dialog& dialog, QWidget* parent) -> DialogView* {
-            return new RasterEditorView(static_cast<RasterEditor&>(dialog), windows.runner(), parent);
-        });
+    windows.registerView(RasterEditor::Name, [&windows](Dialog& dialog, QWidget* parent) -> DialogView* {
+        return new RasterEditorView(static_cast<RasterEditor&>(dialog), windows.runner(), parent);
+    });
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/DesignPlace.h"
 #include "platform/ui/QtWindows.h"
 #include "platform/ui/Twips.h"
-#include "satellites/dlgNewSAT.h"
+#include "satellites/SatelliteEditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,7 +51,7 @@ int shownLines(const QString& cell)
 
 } // namespace
 
-SatelliteEditorView::SatelliteEditorView(dlgNewSAT& dialog, FormBinder::Runner runner, QWidget* parent)
+SatelliteEditorView::SatelliteEditorView(SatelliteEditor& dialog, FormBinder::Runner runner, QWidget* parent)
     : DialogView(dialog, std::move(runner), parent), m_dlg(dialog)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -72,7 +72,7 @@ void SatelliteEditorView::build()
     txtInfo = placeAt<QPlainTextEdit>(this, QStringLiteral("txtInfo"), 360, 480, 7575, 1215);
     txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     flgSAT = placeAt<QTableWidget>(this, QStringLiteral("flgSAT"), 360, 2040, 7575, 4095);
-    flgSAT->setColumnCount(dlgNewSAT::ColumnCount);
+    flgSAT->setColumnCount(SatelliteGrid::ColumnCount);
     flgSAT->verticalHeader()->hide();
     flgSAT->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flgSAT->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,7 +81,7 @@ void SatelliteEditorView::build()
     flgSAT->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     flgSAT->verticalHeader()->setMinimumSectionSize(1);
     flgSAT->verticalHeader()->setDefaultSectionSize(
-        std::max(twips::toPixels(dlgNewSAT::CELL_BASE_HEIGHT), flgSAT->fontMetrics().height() + 4));
+        std::max(twips::toPixels(SatelliteGrid::BaseLineHeight), flgSAT->fontMetrics().height() + 4));
 
     // The cell editor: a borderless light-yellow box lying over the current cell.
     txtInp = new QPlainTextEdit(flgSAT->viewport());
@@ -125,7 +125,7 @@ QMenu* SatelliteEditorView::buildMenu(const QString& name)
 void SatelliteEditorView::bindControls()
 {
     FormBinder& b = binder();
-    dlgNewSAT& d = m_dlg;
+    SatelliteEditor& d = m_dlg;
     b.addSync([this] { setWindowTitle(m_dlg.caption); });
     b.bindLabel(lblInfo, d.lblInfo);
     b.addSync([this] {
@@ -152,9 +152,9 @@ void SatelliteEditorView::bindControls()
     addItem(mRMPol, QStringLiteral("mRMPolV"), d.mRMPolV, [&d] { d.mRMPol_Click(1); });
     addItem(mRM_Serv, QStringLiteral("mRM_SSD"), d.mRM_SSD, [&d] { d.mRM_Serv_Click(0); });
     addItem(mRM_Serv, QStringLiteral("mRM_SHD"), d.mRM_SHD, [&d] { d.mRM_Serv_Click(1); });
-    for (int i = 0; i < dlgNewSAT::SrCount; ++i)
+    for (int i = 0; i < SatelliteEditor::SymbolRateCount; ++i)
         addItem(mRMSR, arrayName("mRM_iSR", i), d.mRM_iSR[i], [&d, i] { d.mRMSR_Click(i); });
-    for (int i = 0; i < dlgNewSAT::FecCount; ++i)
+    for (int i = 0; i < SatelliteEditor::CodeRateCount; ++i)
         addItem(mRM_FEC, arrayName("mRM_iFEC", i), d.mRM_iFEC[i], [&d, i] { d.mRM_FEC_Click(i); });
 
     b.addSync([this] {
@@ -186,15 +186,15 @@ void SatelliteEditorView::bindControls()
 
 void SatelliteEditorView::showGrid()
 {
-    const dlgNewSAT::Grid& g = m_dlg.flgSAT;
+    const SatelliteGrid& g = m_dlg.flgSAT;
     const QSignalBlocker blocker(flgSAT);
     const int rows = std::max(0, g.rows() - 1);
     if (flgSAT->rowCount() != rows)
         flgSAT->setRowCount(rows);
     QStringList headings;
-    for (int c = 0; c < dlgNewSAT::ColumnCount; ++c)
+    for (int c = 0; c < SatelliteGrid::ColumnCount; ++c)
         headings << (g.rows() > 0 ? g.cell(0, c) : QString());
-    for (int c = 0; c < dlgNewSAT::ColumnCount; ++c) {
+    for (int c = 0; c < SatelliteGrid::ColumnCount; ++c) {
         QTableWidgetItem* head = flgSAT->horizontalHeaderItem(c);
         if (!head || head->text() != headings[c])
             flgSAT->setHorizontalHeaderItem(c, new QTableWidgetItem(headings[c]));
@@ -204,7 +204,7 @@ void SatelliteEditorView::showGrid()
     const int standard = flgSAT->verticalHeader()->defaultSectionSize();
     for (int r = 1; r < g.rows(); ++r) {
         int lines = 1;
-        for (int c = 0; c < dlgNewSAT::ColumnCount; ++c) {
+        for (int c = 0; c < SatelliteGrid::ColumnCount; ++c) {
             const QString text = shown(g.cell(r, c));
             QTableWidgetItem* item = flgSAT->item(r - 1, c);
             if (!item) {
@@ -228,7 +228,7 @@ void SatelliteEditorView::showGrid()
 
 void SatelliteEditorView::showEditor()
 {
-    const dlgNewSAT::Grid& g = m_dlg.flgSAT;
+    const SatelliteGrid& g = m_dlg.flgSAT;
     const bool visible = m_dlg.txtInp.visible && g.row >= 1 && g.row < g.rows();
     if (!visible) {
         if (txtInp->hasFocus())
@@ -249,10 +249,10 @@ void SatelliteEditorView::showFocusAndPopup()
 {
     if (m_shownFocus != m_dlg.focusSerial) {
         m_shownFocus = m_dlg.focusSerial;
-        if (m_dlg.focus == dlgNewSAT::Focus::Editor && txtInp->isVisible()) {
+        if (m_dlg.focus == SatelliteEditor::Focus::Editor && txtInp->isVisible()) {
             txtInp->setFocus(Qt::OtherFocusReason);
             txtInp->selectAll();
-        } else if (m_dlg.focus == dlgNewSAT::Focus::Grid) {
+        } else if (m_dlg.focus == SatelliteEditor::Focus::Grid) {
             flgSAT->setFocus(Qt::OtherFocusReason);
         }
     }
@@ -260,19 +260,19 @@ void SatelliteEditorView::showFocusAndPopup()
         m_shownPopup = m_dlg.popupSerial;
         QMenu* menu = nullptr;
         switch (m_dlg.popup) {
-        case dlgNewSAT::Popup::Pol:
+        case SatelliteEditor::Popup::Pol:
             menu = mRMPol;
             break;
-        case dlgNewSAT::Popup::Serv:
+        case SatelliteEditor::Popup::Serv:
             menu = mRM_Serv;
             break;
-        case dlgNewSAT::Popup::SR:
+        case SatelliteEditor::Popup::SR:
             menu = mRMSR;
             break;
-        case dlgNewSAT::Popup::FEC:
+        case SatelliteEditor::Popup::FEC:
             menu = mRM_FEC;
             break;
-        case dlgNewSAT::Popup::None:
+        case SatelliteEditor::Popup::None:
             break;
         }
         if (menu)
@@ -286,19 +286,19 @@ bool SatelliteEditorView::editorKey(int key, Qt::KeyboardModifiers modifiers)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        code = dlgNewSAT::KeyEnter;
+        code = SatelliteEditor::KeyEnter;
         break;
     case Qt::Key_Up:
-        code = dlgNewSAT::KeyUp;
+        code = SatelliteEditor::KeyUp;
         break;
     case Qt::Key_Down:
-        code = dlgNewSAT::KeyDown;
+        code = SatelliteEditor::KeyDown;
         break;
     case Qt::Key_Tab:
-        code = dlgNewSAT::KeyTab;
+        code = SatelliteEditor::KeyTab;
         break;
     case Qt::Key_Escape:
-        code = dlgNewSAT::KeyEsc;
+        code = SatelliteEditor::KeyEsc;
         break;
     default:
         return false;
@@ -308,7 +308,7 @@ bool SatelliteEditorView::editorKey(int key, Qt::KeyboardModifiers modifiers)
         consumed = m_dlg.txtInp_KeyDown(code, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier,
                                         modifiers & Qt::AltModifier);
     });
-    if (code == dlgNewSAT::KeyEnter && !consumed) {
+    if (code == SatelliteEditor::KeyEnter && !consumed) {
         // The box takes the line break; a plain text box would ignore Ctrl+Enter.
         txtInp->textCursor().insertText(QStringLiteral("\n"));
         return true;
@@ -322,9 +322,9 @@ bool SatelliteEditorView::gridKey(int key)
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         code = key; // the letters' and digits' codes are their characters
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        code = dlgNewSAT::KeyEnter;
+        code = SatelliteEditor::KeyEnter;
     else if (key == Qt::Key_Delete)
-        code = dlgNewSAT::KeyDelete;
+        code = SatelliteEditor::KeyDelete;
     else
         return false; // moving keys move the current cell
     binder().forward([this, code] { m_dlg.flgSAT_KeyDown(code); });
@@ -367,7 +367,7 @@ bool SatelliteEditorView::eventFilter(QObject* watched, QEvent* event)
 
 bool SatelliteEditorView::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !m_dlg.bDataLoaded && !m_dlg.unloaded())
+    if (event->type() == QEvent::WindowActivate && !m_dlg.dataLoaded && !m_dlg.unloaded())
         binder().forward([this] { m_dlg.Form_Activate(); });
     return DialogView::event(event);
 }
@@ -377,7 +377,7 @@ void SatelliteEditorView::showEvent(QShowEvent* event)
     DialogView::showEvent(event);
     // Without a window manager no activation comes: the first reading runs once shown.
     QTimer::singleShot(0, this, [this] {
-        if (!m_dlg.bDataLoaded && !m_dlg.unloaded())
+        if (!m_dlg.dataLoaded && !m_dlg.unloaded())
             binder().forward([this] { m_dlg.Form_Activate(); });
     });
 }
@@ -391,7 +391,7 @@ void SatelliteEditorView::closeEvent(QCloseEvent* event)
 
 void registerSatelliteViews(QtWindows& windows)
 {
-    windows.registerView(dlgNewSAT::Name, [&windows](Dialog& dialog, QWidget* parent) -> DialogView* {
-        return new SatelliteEditorView(static_cast<dlgNewSAT&>(dialog), windows.runner(), parent);
+    windows.registerView(SatelliteEditor::Name, [&windows](Dialog& dialog, QWidget* parent) -> DialogView* {
+        return new SatelliteEditorView(static_cast<SatelliteEditor&>(dialog), windows.runner(), parent);
     });
 }

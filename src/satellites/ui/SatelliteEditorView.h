@@ -2,7 +2,7 @@
 
 #include "platform/ui/DialogView.h"
 
-class dlgNewSAT;
+class SatelliteEditor;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -17,7 +17,7 @@ class SatelliteEditorView : public DialogView
 {
     Q_OBJECT
 public:
-    SatelliteEditorView(dlgNewSAT& dialog, FormBinder::Runner runner, QWidget* parent = nullptr);
+    SatelliteEditorView(SatelliteEditor& dialog, FormBinder::Runner runner, QWidget* parent = nullptr);
 
     QLabel* lblInfo = nullptr;
     QPlainTextEdit* txtInfo = nullptr;
@@ -50,7 +50,7 @@ private:
     bool editorKey(int key, Qt::KeyboardModifiers modifiers);
     bool gridKey(int key);
 
-    dlgNewSAT& m_dlg;
+    SatelliteEditor& m_dlg;
     bool m_syncing = false;
     int m_shownFocus = 0;
     int m_shownPopup = 0;

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "platform/Dialog.h"
+#include "satellites/SatelliteGrid.h"
 #include "satellites/TransponderEntry.h"
 
 #include <QList>
@@ -11,78 +12,55 @@
 
 class Session;
 
-// The satellite editor: one satellite list file as a grid with one row per transponder and a
-// free comment text above it. Modeless; it touches nothing of the program's state but its file and,
+// The satellite editor, window `dlgNewSAT`: one satellite list file as a grid with one row per transponder
+// and a free comment text above it. Modeless; it touches nothing of the program's state but its file and,
 // once the file is written, the satellites the inputs offer (a new list shows up in them at once).
-class dlgNewSAT : public Dialog
+class SatelliteEditor : public Dialog
 {
 public:
+    // The window's name: the windows look the editor up by it.
     static const QString Name;
 
-    // Operating modes
-    static constexpr int16_t fileCreate = 1;
-    static constexpr int16_t fileEdit = 2;
-    // Base line height of the grid in twips; one line of program names takes 20 twips less.
-    static constexpr int16_t CELL_BASE_HEIGHT = 225;
-    static constexpr int LineHeight = CELL_BASE_HEIGHT - 20;
-    // Columns
-    static constexpr int16_t COL_FREQ = 0;
-    static constexpr int16_t COL_POL = 1;
-    static constexpr int16_t COL_UART = 2;
-    static constexpr int16_t COL_SR = 3;
-    static constexpr int16_t COL_FEC = 4;
-    static constexpr int16_t COL_TPNO = 5;
-    static constexpr int16_t COL_PRG = 6;
-    static constexpr int ColumnCount = 7;
+    // Create: a new file is written under a name chosen beforehand. Edit: an existing file is
+    // read, edited and written back.
+    enum class Mode { Create = 1, Edit = 2 };
 
     // The offered symbol rates and code rates; an index outside the list counts as its nearest end.
-    static QString GetSR(int index);
-    static QString GetFEC(int index);
-    static constexpr int SrCount = 3;
-    static constexpr int FecCount = 12;
+    static QString symbolRate(int index);
+    static QString codeRate(int index);
+    static constexpr int SymbolRateCount = 3;
+    static constexpr int CodeRateCount = 12;
 
     // Virtual key codes the reactions look at.
     static constexpr int KeyTab = 9, KeyEnter = 13, KeyEsc = 27, KeyUp = 38, KeyDown = 40, KeyDelete = 46;
-
-    using Row = std::array<QString, ColumnCount>;
-    // The grid flgSAT: row 0 holds the headings, rows 1 to the last are transponders.
-    struct Grid {
-        QList<Row> cells;
-        QList<int> rowHeights; // twips; 0 is the grid's standard height
-        std::array<int, ColumnCount> colWidths{};
-        int row = 1; // the current cell; row 0 when the grid has no transponder row
-        int col = 0;
-
-        int rows() const { return static_cast<int>(cells.size()); }
-        QString& cell(int r, int c) { return cells[r][c]; }
-        QString cell(int r, int c) const { return cells.at(r).at(c); }
-    };
 
     // The choice menu that pops up at the mouse pointer.
     enum class Popup { None, Pol, Serv, SR, FEC };
     // Where the window puts the keyboard focus.
     enum class Focus { None, Grid, Editor };
 
-    // Loads the window for `fileName` in `mode`. `replaceAgreed`: the user agreed to replace an
-    // existing file of that name when choosing it.
-    dlgNewSAT(Session& session, const QString& fileName, int16_t mode, bool replaceAgreed = false);
+    // Loads the window for the file `path` in `openMode`. `replaceAgreed`: the user agreed to
+    // replace an existing file of that name when choosing it.
+    SatelliteEditor(Session& session, const QString& path, Mode openMode, bool replaceAgreed = false);
     QString name() const override { return Name; }
 
-    // Set by the opening command.
-    QString sFName;
-    int16_t iOPMode = fileCreate;
-    bool bDataLoaded = false;
+    // Set by the opening command: the full path of the satellite list file, and the mode.
+    QString fileName;
+    Mode mode = Mode::Create;
+    // Whether the file has been read into the grid (the window reads it once, on its first
+    // activation).
+    bool dataLoaded = false;
 
     // Control mirrors
     QString caption;
     TextControl lblInfo;
     TextControl txtInfo;
     TextControl txtInp; // the cell editor over the current cell
-    Grid flgSAT;
+    SatelliteGrid flgSAT;
     Control cmdOK, cmdRowAdd, cmdRowDel, cmdCancel, cmdSort, cmdImport;
     MenuItem mRMPolH, mRMPolV, mRM_SSD, mRM_SHD;
-    std::array<MenuItem, SrCount> mRM_iSR;
-    std::array<MenuItem, FecCount> mRM_iFEC;
+    std::array<MenuItem, SymbolRateCount> mRM_iSR;
+    std::array<MenuItem, CodeRateCount> mRM_iFEC;
     Popup popup = Popup::None;
     int popupSerial = 0;
     Focus focus = Focus::None;
@@ -113,16 +91,9 @@ public:
     void cmdImport_Click();
     void closeBox();
 
-    // The transponder rows as the file would hold them.
-    QList<TransponderEntry> transponders() const;
-    // Places the transponders into the grid: after the last row that holds a frequency, in place
-    // of the empty rows below it.
-    void appendTransponders(const QList<TransponderEntry>& list);
-
 private:
     void clearGrid(int transponderRows);
     void readFile();
-    void setRow(int row, const TransponderEntry& t);
     void enterCell();
     // Hides a showing editor and writes its text into the current cell; false when the user
     // answered Retry to the complaint about the frequency (the editor stays).
@@ -133,8 +104,10 @@ private:
     void setFocus(Focus where);
     void showPopup(Popup which);
     void setCheckMarks();
-    void setCell(const QString& text);
-    void writeFile();
+    void setCell(const QString& text) { flgSAT.setCurrent(text); }
+    // Question 3038 before an existing file is replaced: true to go on writing (Yes, or nothing to
+    // ask); No and Cancel leave the file as it is.
+    bool mayReplace();
 
     Session& m_s;
     bool m_replaceAgreed = false;

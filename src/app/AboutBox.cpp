@@ -1,4 +1,4 @@
-#include "app/frmAbout.h"
+#include "app/AboutBox.h"
 
 #include "core/DeviceTables.h"
 #include "core/Session.h"
@@ -19,7 +19,7 @@ const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-void frmAbout::Form_Load()
+void AboutBox::Form_Load()
 {
     caption = QStringLiteral("Info for ") + device::ApplicationTitle;
     lblVersion.text = QStringLiteral("Version ") + QString::number(ProgramVersion.major) + QLatin1Char('.') +
@@ -34,18 +34,18 @@ void frmAbout::Form_Load()
     picStd.path = m_s.appPath(QStringLiteral("Icon/Kest_Logo.jpg"));
 }
 
-void frmAbout::cmdOK_Click()
+void AboutBox::cmdOK_Click()
 {
     unload();
 }
 
-void frmAbout::cmdSysInfo_Click()
+void AboutBox::cmdSysInfo_Click()
 {
     // This program starts no other program: the system information is never at hand from here.
     m_s.showBox({device::ApplicationTitle, SysInfoUnavailable, BoxIcon::None, BoxButtons::Ok});
 }
 
-void frmAbout::Form_Unload()
+void AboutBox::Form_Unload()
 {
     unload();
 }

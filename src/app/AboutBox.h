@@ -7,14 +7,14 @@
 
 class Session;
 
-// The About box `frmAbout`: the program's identity (title, version, description, legal notice),
+// The About box, window `frmAbout`: the program's identity (title, version, description, legal notice),
 // its icon and the maker's logo, OK and Systeminfo. Modeless; opened again it comes to the front.
-class frmAbout : public Dialog
+class AboutBox : public Dialog
 {
 public:
     static inline const QString Name = QStringLiteral("frmAbout");
 
-    explicit frmAbout(Session& session) : m_s(session) {}
+    explicit AboutBox(Session& session) : m_s(session) {}
     QString name() const override { return Name; }
 
     // The load steps: caption, texts and pictures.

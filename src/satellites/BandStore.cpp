@@ -1,4 +1,4 @@
-#include "satellites/clsRecordset.h"
+#include "satellites/BandStore.h"
 
 #include "core/Cp1252.h"
 #include "core/Session.h"
@@ -7,26 +7,26 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-clsRecordset::clsRecordset(const QString& path) : m_path(path) {}
+BandStore::BandStore(const QString& path) : m_path(path) {}
 
-clsRecordset clsRecordset::of(const Session& session)
+BandStore BandStore::of(const Session& session)
 {
-    return clsRecordset(session.tempPath(QStringLiteral("Test.db")));
+    return BandStore(session.tempPath(QStringLiteral("Test.db")));
 }
 
-int clsRecordset::ListCount() const
+int BandStore::recordCount() const
 {
     const QFileInfo info(m_path);
     return info.exists() ? static_cast<int>(info.size() / RecordSize) : 0;
 }
 
-void clsRecordset::Clear()
+void BandStore::clear()
 {
     if (QFile::exists(m_path))
         QFile::remove(m_path);
 }
 
-QByteArray clsRecordset::readAll() const
+QByteArray BandStore::readAll() const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
@@ -34,14 +34,14 @@ QByteArray clsRecordset::readAll() const
     return file.readAll();
 }
 
-QByteArray clsRecordset::fieldBytes(const QString& text)
+QByteArray BandStore::fieldBytes(const QString& text)
 {
     QByteArray bytes = cp1252::encode(text).left(FieldWidth);
     bytes.append(FieldWidth - bytes.size(), ' ');
     return bytes;
 }
 
-int clsRecordset::countIn(const QByteArray& image, int band)
+int BandStore::countIn(const QByteArray& image, int band)
 {
     const int records = static_cast<int>(image.size() / RecordSize);
     int n = 0;
@@ -52,7 +52,7 @@ int clsRecordset::countIn(const QByteArray& image, int band)
     return n;
 }
 
-QString clsRecordset::fieldText(const QByteArray& image, int record, int band)
+QString BandStore::fieldText(const QByteArray& image, int record, int band)
 {
     if (record < 0 || (static_cast<qsizetype>(record) + 1) * RecordSize > image.size())
         return QString();
@@ -66,7 +66,7 @@ QString clsRecordset::fieldText(const QByteArray& image, int record, int band)
     return cp1252::decode(field);
 }
 
-void clsRecordset::putEntry(QByteArray& image, int band, int index, const QString& text)
+void BandStore::putEntry(QByteArray& image, int band, int index, const QString& text)
 {
     const qsizetype start = static_cast<qsizetype>(index) * RecordSize;
     if (image.size() < start + RecordSize)
@@ -75,7 +75,7 @@ void clsRecordset::putEntry(QByteArray& image, int band, int index, const QStrin
     image.replace(start + fieldOffset(band), FieldWidth, fieldBytes(text));
 }
 
-QString clsRecordset::entry(int band, int index) const
+QString BandStore::entry(int band, int index) const
 {
     if (!validBand(band) || index < 0)
         return QString();
@@ -85,7 +85,7 @@ QString clsRecordset::entry(int band, int index) const
     return fieldText(file.read(RecordSize), 0, band);
 }
 
-bool clsRecordset::setEntry(int band, int index, const QString& text)
+bool BandStore::setEntry(int band, int index, const QString& text)
 {
     if (!validBand(band) || index < 0)
         return false;
@@ -106,12 +106,12 @@ bool clsRecordset::setEntry(int band, int index, const QString& text)
     return file.seek(start) && file.write(record) == RecordSize;
 }
 
-int clsRecordset::entryCount(int band) const
+int BandStore::entryCount(int band) const
 {
     return validBand(band) ? countIn(readAll(), band) : 0;
 }
 
-QStringList clsRecordset::entries(int band) const
+QStringList BandStore::entries(int band) const
 {
     QStringList list;
     if (!validBand(band))
@@ -124,7 +124,7 @@ QStringList clsRecordset::entries(int band) const
     return list;
 }
 
-bool clsRecordset::writeBands(const std::array<QStringList, device::BandCount>& bands)
+bool BandStore::writeBands(const std::array<QStringList, device::BandCount>& bands)
 {
     bool any = false;
     for (const QStringList& list : bands)

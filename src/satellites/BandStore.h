@@ -18,44 +18,33 @@ class Session;
 //   offset 64 20 bytes             H22 (Horizontal High)
 // A band field never written is 20 zero bytes. The file is opened and closed within every
 // operation and never held open in between; a missing file is a store without entries.
-class clsRecordset
+class BandStore
 {
 public:
     static constexpr int RecordSize = 84;
     static constexpr int FieldWidth = 20;
     static constexpr int IndexSize = 4;
 
-    explicit clsRecordset(const QString& path);
+    explicit BandStore(const QString& path);
     // The program's store: "Test.db" in the session's temporary folder.
-    static clsRecordset of(const Session& session);
+    static BandStore of(const Session& session);
 
     const QString& path() const { return m_path; }
 
-    // Entry `index` (from 0) of a band: the field of record index+1 without its trailing spaces;
-    // an empty text when the store holds fewer records or the field was never written.
-    QString tTp_V0(int index) const { return entry(0, index); }
-    QString tTp_H0(int index) const { return entry(1, index); }
-    QString tTp_V22(int index) const { return entry(2, index); }
-    QString tTp_H22(int index) const { return entry(3, index); }
+    // The bands by index, in the order of their fields in a record.
+    enum Band : int { V0 = 0, H0 = 1, V22 = 2, H22 = 3 };
+
+    int recordCount() const; // file length / 84
+    void clear();            // deletes the store file
+
+    // Entry `index` (from 0) of a band (0..3, see Band): the field of record index+1 without its
+    // trailing spaces; an empty text when the store holds fewer records, the field was never
+    // written or there is no such band.
+    QString entry(int band, int index) const;
     // Stores `text` (cut or padded to 20 characters) as entry `index`; the other bands' fields of
     // that record are kept.
-    void tTp_V0(int index, const QString& text) { setEntry(0, index, text); }
-    void tTp_H0(int index, const QString& text) { setEntry(1, index, text); }
-    void tTp_V22(int index, const QString& text) { setEntry(2, index, text); }
-    void tTp_H22(int index, const QString& text) { setEntry(3, index, text); }
-
-    // Number of records whose field of that band does not begin with a zero byte.
-    int AnzTP_V0() const { return entryCount(0); }
-    int AnzTP_H0() const { return entryCount(1); }
-    int AnzTP_V22() const { return entryCount(2); }
-    int AnzTP_H22() const { return entryCount(3); }
-
-    int ListCount() const; // file length / 84
-    void Clear();          // deletes the store file
-
-    // The same by band index 0..3 (V0, H0, V22, H22); other band indexes read as empty.
-    QString entry(int band, int index) const;
     bool setEntry(int band, int index, const QString& text);
+    // Number of records whose field of that band does not begin with a zero byte.
     int entryCount(int band) const;
 
     // Entries 0 to entryCount(band)-1 of a band, read in one operation.

@@ -1,0 +1,256 @@
+#include "app/ui/MainMenus.h"
+
+#include "app/HelpMenu.h"
+#include "app/MainForm.h"
+#include "app/RecentFiles.h"
+#include "app/Shell.h"
+#include "core/Controls.h"
+#include "core/MainFormControls.h"
+#include "core/Session.h"
+#include "documents/DocumentCommands.h"
+#include "plan/PlanCheck.h"
+#include "plan/PlanWindow.h"
+#include "platform/ui/BgrColour.h"
+#include "platform/ui/Captions.h"
+#include "platform/ui/DesignPlace.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <cstdint>
+
+namespace
+{
+
+QString cssColour(std::uint32_t bgr)
+{
+    return colourFromBgr(bgr).name();
+}
+
+} // namespace
+
+MainMenus::MainMenus(QMainWindow& window, Session& session, MainForm& form, FormBinder& binder,
+                     FormBinder::Runner runner, std::function<void()> endProgram)
+    : m_window(window), m_session(session), m_form(form), m_binder(binder), m_react(std::move(runner)),
+      m_endProgram(std::move(endProgram))
+{
+    build();
+}
+
+QMenu* MainMenus::addMenu(const QString& name)
+{
+    QMenu* menu = m_window.menuBar()->addMenu(QString());
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+void MainMenus::addCaption(QMenu* menu, int number, const QString& designText)
+{
+    m_menuCaptions.push_back({menu, number, designText});
+}
+
+QAction* MainMenus::addItem(QMenu* menu, const QString& name, int number, const QString& designText)
+{
+    QAction* action = menu->addAction(designText);
+    action->setObjectName(name);
+    m_menuCaptions.push_back({action, number, designText});
+    return action;
+}
+
+void MainMenus::build()
+{
+    const QString white = cssColour(bgr::White);
+    const QString blue = cssColour(bgr::WindowBlue);
+    m_window.menuBar()->setStyleSheet(QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
+                                                     "QMenuBar::item { background: transparent; }"
+                                                     "QMenuBar::item:selected, QMenu::item:selected "
+                                                     "{ background-color: %2; color: %1; }")
+                                          .arg(blue, white));
+    buildFileMenu();
+    buildOtherMenus();
+}
+
+void MainMenus::buildFileMenu()
+{
+    QMenu* file = addMenu(QStringLiteral("mFile"));
+    addCaption(file, 4000, QStringLiteral("&File"));
+    addItem(file, QStringLiteral("mLPrj"), 4001, QStringLiteral("Load Project"));
+    addItem(file, QStringLiteral("mSPrj"), 4002, QStringLiteral("Save Project"));
+    file->addSeparator();
+    addItem(file, QStringLiteral("mOpen"), 4003, QStringLiteral("&Load ZRL-HEX-File"));
+    addItem(file, QStringLiteral("mSave"), 4004, QStringLiteral("&Save ZRL-HEX-File"));
+    file->addSeparator();
+    addItem(file, QStringLiteral("mExp"), 4005, QStringLiteral("Export as RichTextFile"));
+    addItem(file, QStringLiteral("mExpPdf"), 4009, QStringLiteral("Export as PDF..."));
+    file->addSeparator();
+    addItem(file, QStringLiteral("mPrint2"), 4006, QStringLiteral("Print"));
+    addItem(file, QStringLiteral("mPrintPrv"), 4008, QStringLiteral("Print Preview..."));
+    file->addSeparator();
+    addItem(file, QStringLiteral("mCheckPlan"), 4062, QStringLiteral("Check Plan..."));
+    file->addSeparator();
+    // The recent files come in before this separator.
+    m_fileMenu = file;
+    m_recentSeparator = file->addSeparator();
+    file->setToolTipsVisible(true);
+    QObject::connect(file, &QMenu::aboutToShow, &m_window, [this] { syncRecentFiles(); });
+    QAction* end = addItem(file, QStringLiteral("mEnd"), 4007, QStringLiteral("&Exit"));
+    QObject::connect(end, &QAction::triggered, &m_window, [this] {
+        m_react([this] { m_form.mEnd_Click(); });
+        m_endProgram();
+    });
+}
+
+void MainMenus::buildOtherMenus()
+{
+    m_rasterMenu = addMenu(QStringLiteral("mRMain"));
+    addCaption(m_rasterMenu, 4010, QStringLiteral("Frequency &Step"));
+    m_rasterSeparator = m_rasterMenu->addSeparator();
+    addItem(m_rasterMenu, QStringLiteral("mRAdd"), 4011, QStringLiteral("&Create Step"));
+    addItem(m_rasterMenu, QStringLiteral("mREdit"), 4012, QStringLiteral("&Edit Step"));
+    addItem(m_rasterMenu, QStringLiteral("mRDel"), 4013, QStringLiteral("&Delete Step"));
+
+    QMenu* view = addMenu(QStringLiteral("mViewMain"));
+    addCaption(view, 4060, QStringLiteral("&View"));
+    addItem(view, QStringLiteral("mPlan"), 4061, QStringLiteral("Frequency Plan"));
+
+    QMenu* satellites = addMenu(QStringLiteral("mSatMain"));
+    addCaption(satellites, 4030, QStringLiteral("&Satellites"));
+    addItem(satellites, QStringLiteral("mSatAdd"), 4031, QStringLiteral("&Create"));
+    addItem(satellites, QStringLiteral("mSatEdit"), 4032, QStringLiteral("&Edit"));
+    addItem(satellites, QStringLiteral("mSatDel"), 4033, QStringLiteral("&Delete"));
+
+    m_deviceMenu = addMenu(QStringLiteral("mDevMain"));
+    addCaption(m_deviceMenu, 4025, QStringLiteral("&Device"));
+    addItem(m_deviceMenu, arrayName("mDevKSW", 0), 4026, QStringLiteral("KSW410"));
+    addItem(m_deviceMenu, arrayName("mDevKSW", 1), 4027, QStringLiteral("KSW418"));
+
+    QMenu* languages = addMenu(QStringLiteral("mLngMain"));
+    addCaption(languages, 4020, QStringLiteral("&Language"));
+    addItem(languages, arrayName("mLng", 0), 0, QStringLiteral("&Deutsch"));
+    addItem(languages, arrayName("mLng", 1), 0, QStringLiteral("&English"));
+    addItem(languages, arrayName("mLng", 2), 0, QStringLiteral("&Czech"));
+
+    QMenu* help = addMenu(QStringLiteral("mAbout"));
+    addCaption(help, 0, QStringLiteral("?"));
+    QAction* helpItem = addItem(help, QStringLiteral("mHHelp"), 4041, QStringLiteral("&Help"));
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    addItem(help, QStringLiteral("mHAbout"), 4044, QStringLiteral("&About"));
+}
+
+void MainMenus::bind()
+{
+    m_binder.addSync([this] { syncRasterMenu(); });
+    m_binder.addSync([this] { syncRecentFiles(); });
+    bindDeviceMenu();
+    MainFormControls& f = m_session.form;
+    for (int k = 0; k < static_cast<int>(f.mLng.size()); ++k)
+        m_binder.bindMenu(m_window.findChild<QAction*>(arrayName("mLng", k)), f.mLng[k],
+                          [this, k] { shell::mLng_Click(m_session, k); });
+    m_binder.bindMenu(m_window.findChild<QAction*>(QStringLiteral("mPrint2")), f.mPrint2,
+                      [this] { documents::mPrint2_Click(m_session); });
+    bindCommands();
+}
+
+void MainMenus::bindDeviceMenu()
+{
+    MainFormControls& f = m_session.form;
+    m_binder.addSync([this, &f] {
+        QAction* title = m_deviceMenu->menuAction();
+        if (!f.mDevMain.caption.isEmpty())
+            title->setText(f.mDevMain.caption);
+        title->setVisible(f.mDevMain.visible);
+        title->setEnabled(f.mDevMain.enabled);
+    });
+    for (int k = 0; k < static_cast<int>(f.mDevKSW.size()); ++k) {
+        m_binder.bindMenu(m_window.findChild<QAction*>(arrayName("mDevKSW", k)), f.mDevKSW[k],
+                          [this, k] { m_form.mDevKSW_Click(k); });
+    }
+}
+
+void MainMenus::bindCommands()
+{
+    connectItem(QStringLiteral("mPrintPrv"), [this] { documents::mPrintPrv_Click(m_session); });
+    connectItem(QStringLiteral("mExp"), [this] { documents::mExp_Click(m_session); });
+    connectItem(QStringLiteral("mExpPdf"), [this] { documents::mExpPdf_Click(m_session); });
+    connectItem(QStringLiteral("mLPrj"), [this] { m_form.mLPrj_Click(); });
+    connectItem(QStringLiteral("mSPrj"), [this] { m_form.mSPrj_Click(); });
+    connectItem(QStringLiteral("mOpen"), [this] { m_form.mOpen_Click(); });
+    connectItem(QStringLiteral("mSave"), [this] { m_form.mSave_Click(); });
+    connectItem(QStringLiteral("mRAdd"), [this] { m_form.mRAdd_Click(); });
+    connectItem(QStringLiteral("mREdit"), [this] { m_form.mREdit_Click(); });
+    connectItem(QStringLiteral("mRDel"), [this] { m_form.mRDel_Click(); });
+    connectItem(QStringLiteral("mSatAdd"), [this] { m_form.mSatAdd_Click(); });
+    connectItem(QStringLiteral("mSatEdit"), [this] { m_form.mSatEdit_Click(); });
+    connectItem(QStringLiteral("mSatDel"), [this] { m_form.mSatDel_Click(); });
+    connectItem(QStringLiteral("mCheckPlan"), [this] { plancheck::mCheckPlan_Click(m_session); });
+    connectItem(QStringLiteral("mPlan"), [this] { planview::mPlan_Click(m_session); });
+    connectItem(QStringLiteral("mHHelp"), [this] { helpmenu::mHHelp_Click(m_session); });
+    connectItem(QStringLiteral("mHAbout"), [this] { helpmenu::mHAbout_Click(m_session); });
+}
+
+void MainMenus::connectItem(const QString& name, const std::function<void()>& reaction)
+{
+    QObject::connect(m_window.findChild<QAction*>(name), &QAction::triggered, &m_window,
+                     [this, reaction] { m_react(reaction); });
+}
+
+void MainMenus::syncRasterMenu()
+{
+    const QList<MenuItem>& items = m_session.form.mRZrl;
+    while (m_rasterItems.size() < items.size()) {
+        const int k = static_cast<int>(m_rasterItems.size());
+        auto* action = new QAction(m_rasterMenu);
+        action->setObjectName(arrayName("mRZrl", k));
+        m_rasterMenu->insertAction(m_rasterSeparator, action);
+        QObject::connect(action, &QAction::triggered, &m_window,
+                         [this, k] { m_react([this, k] { m_form.mRZrl_Click(k); }); });
+        m_rasterItems.append(action);
+    }
+    while (m_rasterItems.size() > items.size())
+        delete m_rasterItems.takeLast();
+    for (int k = 0; k < items.size(); ++k)
+        FormBinder::showMenu(m_rasterItems.at(k), items.at(k));
+}
+
+// Whether a file is missing is looked at each time the menu opens, too.
+void MainMenus::syncRecentFiles()
+{
+    const QList<RecentFiles::Item> items = m_form.recentFiles().items();
+    while (m_recentItems.size() < items.size()) {
+        const int k = static_cast<int>(m_recentItems.size());
+        auto* action = new QAction(m_fileMenu);
+        action->setObjectName(arrayName("mRecent", k));
+        m_fileMenu->insertAction(m_recentSeparator, action);
+        QObject::connect(action, &QAction::triggered, &m_window,
+                         [this, k] { m_react([this, k] { m_form.mRecent_Click(k); }); });
+        m_recentItems.append(action);
+    }
+    // An item may go while its own command runs (the stored list was emptied meanwhile).
+    while (m_recentItems.size() > items.size()) {
+        QAction* gone = m_recentItems.takeLast();
+        m_fileMenu->removeAction(gone);
+        gone->deleteLater();
+    }
+    for (int k = 0; k < items.size(); ++k) {
+        QAction* action = m_recentItems.at(k);
+        action->setText(items.at(k).caption);
+        action->setToolTip(items.at(k).toolTip);
+        action->setEnabled(items.at(k).enabled);
+    }
+    m_recentSeparator->setVisible(!items.isEmpty());
+}
+
+void MainMenus::applyCaptions()
+{
+    for (const MenuCaption& entry : m_menuCaptions) {
+        const QString text =
+            entry.number ? caption(m_session, entry.number, entry.designText) : entry.designText;
+        if (auto* menu = qobject_cast<QMenu*>(entry.item))
+            menu->setTitle(text);
+        else if (auto* action = qobject_cast<QAction*>(entry.item))
+            action->setText(text);
+    }
+}

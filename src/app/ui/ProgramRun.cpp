@@ -1,0 +1,123 @@
+#include "app/ui/ProgramRun.h"
+
+#include "app/MainForm.h"
+#include "app/ui/AppViews.h"
+#include "app/ui/MainWindow.h"
+#include "core/AppError.h"
+#include "core/FileSystem.h"
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "expert/ui/ExpertViews.h"
+#include "plan/ui/PlanView.h"
+#include "platform/Clock.h"
+#include "platform/ui/DesignFont.h"
+#include "platform/ui/QtClipboard.h"
+#include "platform/ui/QtFileChooser.h"
+#include "platform/ui/QtHelp.h"
+#include "platform/ui/QtPrinting.h"
+#include "platform/ui/QtPrompter.h"
+#include "platform/ui/QtSettings.h"
+#include "platform/ui/QtWindows.h"
+#include "raster/ui/RasterEditorView.h"
+#include "satellites/ui/SatelliteEditorView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace programrun
+{
+
+namespace
+{
+
+// The folder of this run's temporary files; none when it cannot be made (the box has been shown).
+std::unique_ptr<QTemporaryDir> makeRunFolder()
+{
+    QString why;
+    std::unique_ptr<QTemporaryDir> runFolder = fs::makeRunFolder(&why);
+    if (!runFolder) {
+        QMessageBox::critical(nullptr, reports::applicationTitle(),
+                              QStringLiteral("No folder for temporary files in %1: %2")
+                                  .arg(QDir::toNativeSeparators(QDir::tempPath()), why));
+    }
+    return runFolder;
+}
+
+// Loads the main form; the status to end with when the program ends while loading.
+std::optional<int> loadForm(Session& session, MainForm& form)
+{
+    try {
+        form.Form_Load();
+    } catch (const ProgramEnd& end) {
+        return end.status;
+    } catch (const std::exception& error) {
+        reports::ShowSystemError(session, AppError{ErrNo::InternalError, QStringLiteral("Main Form"),
+                                                   QString::fromLocal8Bit(error.what())});
+        return 1;
+    }
+    return std::nullopt;
+}
+
+int run(QApplication& app, bool quitWhenShown)
+{
+    // Before the first widget: a font set later travels through every widget that exists.
+    useProgramFont();
+    QtPrompter prompter;
+    QtFileChooser chooser;
+    SystemClock clock;
+    const std::unique_ptr<QTemporaryDir> runFolder = makeRunFolder();
+    if (!runFolder)
+        return 1;
+    Session session(QCoreApplication::applicationDirPath(), runFolder->path(), prompter, chooser, clock);
+    QtSettings settings(QStringLiteral("Kest"));
+    QtHelp help(session.appPath(QStringLiteral("Help")));
+    QtPrinting printing;
+    QtClipboard clipboard;
+    QtWindows windows;
+    registerExpertViews(windows);
+    session.settings = &settings;
+    session.help = &help;
+    session.printing = &printing;
+    session.clipboard = &clipboard;
+    session.windows = &windows;
+    MainForm form(session);
+    if (const std::optional<int> ended = loadForm(session, form))
+        return *ended;
+
+    MainWindow window(session, form);
+    if (quitWhenShown)
+        window.quitWhenShown();
+    prompter.setParent(&window);
+    chooser.setParent(&window);
+    printing.setParent(&window);
+    windows.setParent(&window);
+    windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
+    registerRasterViews(windows);
+    registerSatelliteViews(windows);
+    registerAppViews(windows);
+    registerPlanViews(windows);
+    window.show();
+    // A program end during the first activation may come before the event loop runs.
+    if (window.endStatus())
+        return *window.endStatus();
+    return app.exec();
+}
+
+} // namespace
+
+int run(QApplication& app)
+{
+    return run(app, false);
+}
+
+int runUntilFirstShown(QApplication& app)
+{
+    return run(app, true);
+}
+
+} // namespace programrun
