@@ -1,6 +1,7 @@
 #include "raster/RasterEditor.h"
 
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "raster/RasterFileCommands.h"
@@ -24,9 +25,6 @@ const QString kFill = QStringLiteral("cmdFill");
 const QString kOK = QStringLiteral("cmdOK");
 const QString kCancel = QStringLiteral("cmdCancel");
 
-constexpr int kCaptionCreate = 4300;
-constexpr int kCaptionEdit = 4301;
-constexpr int kCaptionDelete = 4302;
 constexpr int kLanguages = 3;
 
 QString optionName(int k)
@@ -43,7 +41,7 @@ RasterEditor::RasterEditor(Session& session, std::function<void()> initSpeech)
     cmdFill.caption = QStringLiteral("Auto Fill");
 }
 
-RasterEditor* RasterEditor::open(Session& s, int captionNumber, std::function<void()> initSpeech)
+RasterEditor* RasterEditor::open(Session& s, msg::Number captionNumber, std::function<void()> initSpeech)
 {
     auto* editor = dynamic_cast<RasterEditor*>(s.showModeless(Name, [&s, initSpeech] {
         auto made = std::make_unique<RasterEditor>(s, initSpeech);
@@ -97,11 +95,11 @@ RasterEditor::Mode RasterEditor::mode() const
     // open does not turn Save into a mere close.
     for (int language = 0; language < kLanguages; ++language) {
         const auto text = [&](int number) { return GetMessageText(number, language, m_s.DeviceName); };
-        if (caption == text(kCaptionCreate))
+        if (caption == text(msg::RasterEditorCreateTitle))
             return Mode::Create;
-        if (caption == text(kCaptionEdit))
+        if (caption == text(msg::RasterEditorEditTitle))
             return Mode::Edit;
-        if (caption == text(kCaptionDelete))
+        if (caption == text(msg::RasterEditorDeleteTitle))
             return Mode::Delete;
     }
     return Mode::None;
@@ -111,10 +109,12 @@ void RasterEditor::Form_Activate()
 {
     const Mode m = mode();
     if (m != Mode::None) {
-        const int okCaption = m == Mode::Create ? 4310 : m == Mode::Edit ? 4311 : 4312;
+        const msg::Number okCaption = m == Mode::Create ? msg::RasterSaveAsButton
+                                      : m == Mode::Edit ? msg::RasterSaveButton
+                                                        : msg::RasterDeleteButton;
         cmdOK.caption = GetMessageText(m_s, okCaption);
         cmdOKPlace = m == Mode::Create ? TwipsPlace{5040, 240, 1215, 500} : TwipsPlace{5040, 360, 1215, 375};
-        cmdCancel.caption = GetMessageText(m_s, 4313);
+        cmdCancel.caption = GetMessageText(m_s, msg::RasterCancelButton);
         txtMapName.visible = m == Mode::Create;
         cbxMapName.visible = m != Mode::Create;
         const bool fill = m != Mode::Delete;
@@ -122,12 +122,12 @@ void RasterEditor::Form_Activate()
                            static_cast<Control*>(&cbxNoTp), &cmdFill})
             c->enabled = fill;
     }
-    lblMapName.caption = GetMessageText(m_s, 4314);
-    lblStartF.caption = GetMessageText(m_s, 4315);
-    lblStep.caption = GetMessageText(m_s, 4316);
-    lblTPnbr.caption = GetMessageText(m_s, 4317);
-    frFill.caption = GetMessageText(m_s, 4318);
-    optF[0].caption = GetMessageText(m_s, 4319);
+    lblMapName.caption = GetMessageText(m_s, msg::RasterNameLabel);
+    lblStartF.caption = GetMessageText(m_s, msg::StartFrequencyLabel);
+    lblStep.caption = GetMessageText(m_s, msg::StepFrequencyLabel);
+    lblTPnbr.caption = GetMessageText(m_s, msg::TransponderCountLabel);
+    frFill.caption = GetMessageText(m_s, msg::AutoFillFrame);
+    optF[0].caption = GetMessageText(m_s, msg::IfOption);
     if (hasMarks())
         flgTPMap.paint(RasterGrid::UnmarkableRow, RasterGrid::MarkColumn, RasterGrid::Red);
 }
@@ -140,7 +140,7 @@ void RasterEditor::setUpGrid()
 
 void RasterEditor::writeHeadings()
 {
-    flgTPMap.writeHeadings(GetMessageText(m_s, 4320));
+    flgTPMap.writeHeadings(GetMessageText(m_s, msg::IfFrequencyColumn));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -150,7 +150,7 @@ void RasterEditor::readRaster(const QString& name)
 {
     const std::optional<QList<RasterChannel>> positions = rasterfolder::read(m_s, name, Name);
     if (!positions) {
-        info(3064);
+        info(msg::ErrorInFileReadingAborted);
         flgTPMap.clearTexts();
         writeHeadings();
         return;
@@ -324,7 +324,7 @@ void RasterEditor::flgTPMap_KeyDown(int key)
 void RasterEditor::markCell(int row)
 {
     if (!flgTPMap.toggleMark(row))
-        info(3060);
+        info(msg::SatCrModeNotAvailable);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -389,13 +389,13 @@ void RasterEditor::commitCell()
 {
     const int v = frequencyValue(txtCellTxt.text);
     if (!rasterfrequencies::inRange(v, m_s.WorkingMode)) {
-        info(3029);
+        info(msg::FrequencyOutOfRange);
         showEditorAgain();
         return;
     }
     if (!flgTPMap.keepsSpacing(v, editRow, m_s.WorkingMode)) {
         const BoxAnswer answer =
-            reports::AskQuestion(m_s, GetMessageText(m_s, 3034), reports::applicationTitle(),
+            reports::AskQuestion(m_s, msg::TransponderTooClose, reports::applicationTitle(),
                                  BoxIcon::Information, BoxButtons::OkCancel, BoxAnswer::Ok);
         if (answer == BoxAnswer::Cancel) {
             txtCellTxt.text.clear();
@@ -422,7 +422,7 @@ void RasterEditor::txtStartF_LostFocus()
     const rasterfrequencies::Window window = rasterfrequencies::startWindow(v, m_s.WorkingMode, ifShown());
     if (v >= window.low && v <= window.high)
         return;
-    info(3029);
+    info(msg::FrequencyOutOfRange);
     txtStartF.text = QString::number(window.low);
     focusTo(kStartF);
 }
@@ -431,7 +431,7 @@ void RasterEditor::txtStepF_LostFocus()
 {
     if (frequencyValue(txtStepF.text) >= rasterfrequencies::Spacing)
         return;
-    info(3035);
+    info(msg::FrequencyStepTooSmall);
     txtStepF.text = QStringLiteral("80");
     focusTo(kStepF);
 }
@@ -445,7 +445,7 @@ void RasterEditor::cmdFill_Click()
     const int n = std::max(cbxNoTp.index, 0);
     // Every filled frequency must lie in the window of the unit shown.
     if (!rasterfrequencies::fillFits(start, start + n * step, m_s.WorkingMode, ifShown())) {
-        info(3033);
+        info(msg::TranspondersOutOfRangeNotFilled);
         return;
     }
     flgTPMap.fill(start, step, n);
@@ -454,9 +454,9 @@ void RasterEditor::cmdFill_Click()
 // ---------------------------------------------------------------------------------------------
 // OK and Cancel
 
-void RasterEditor::info(int message)
+void RasterEditor::info(msg::Number message)
 {
-    reports::ShowInformation(m_s, GetMessageText(m_s, message), reports::applicationTitle());
+    reports::ShowInformation(m_s, message, reports::applicationTitle());
 }
 
 void RasterEditor::cmdOK_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Controls.h"
+#include "core/MessageNumbers.h"
 #include "platform/Dialog.h"
 #include "raster/RasterGrid.h"
 
@@ -27,9 +28,10 @@ public:
     QString name() const override { return Name; }
 
     // The raster menu's commands: the editor, loaded when it is not open, gets the caption of its
-    // mode (message 4300, 4301 or 4302) and comes to the front. An open editor keeps its grid.
-    // Delete mode starts with an empty name: the user picks the raster to delete.
-    static RasterEditor* open(Session& session, int captionNumber, std::function<void()> initSpeech);
+    // mode (msg::RasterEditorCreateTitle, RasterEditorEditTitle or RasterEditorDeleteTitle) and comes to the
+    // front. An open editor keeps its grid. Delete mode starts with an empty name: the user picks the raster
+    // to delete.
+    static RasterEditor* open(Session& session, msg::Number captionNumber, std::function<void()> initSpeech);
 
     // Reactions
     void Form_Load();
@@ -105,7 +107,7 @@ private:
     void txtStepF_LostFocus();
     void flgTPMap_LostFocus();
 
-    void info(int message);
+    void info(msg::Number message);
     bool hasMarks() const { return flgTPMap.hasMarks(); }
 
     Session& m_s;

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "raster/RasterFolder.h"
@@ -23,8 +24,9 @@ void RasterFileCommands::run(RasterEditor::Mode mode)
 {
     const bool create = mode == RasterEditor::Mode::Create;
     const QString nameControl = create ? kMapName : kMapList;
-    const QString name = checkedName(create ? m_editor.txtMapName.text : m_editor.cbxMapName.editText,
-                                     mode == RasterEditor::Mode::Delete ? 3037 : 3036, nameControl);
+    const QString name = checkedName(
+        create ? m_editor.txtMapName.text : m_editor.cbxMapName.editText,
+        mode == RasterEditor::Mode::Delete ? msg::NoFileSelected : msg::NoRasterNameNotSaved, nameControl);
     if (name.isEmpty())
         return;
     const QString path = rasterfolder::path(m_s, name);
@@ -34,12 +36,13 @@ void RasterFileCommands::run(RasterEditor::Mode mode)
         saveRaster(path, create, nameControl);
 }
 
-void RasterFileCommands::info(int message)
+void RasterFileCommands::info(msg::Number message)
 {
-    reports::ShowInformation(m_s, GetMessageText(m_s, message), reports::applicationTitle());
+    reports::ShowInformation(m_s, message, reports::applicationTitle());
 }
 
-QString RasterFileCommands::checkedName(const QString& typed, int emptyMessage, const QString& nameControl)
+QString RasterFileCommands::checkedName(const QString& typed, msg::Number emptyMessage,
+                                        const QString& nameControl)
 {
     // A raster's name is its file's name without ".map": typed with the ending, it names the same
     // file, which keeps the ending in the form the raster menu lists.
@@ -50,7 +53,7 @@ QString RasterFileCommands::checkedName(const QString& typed, int emptyMessage, 
         return QString();
     }
     if (!rasterfolder::isFileName(m_s.appDir, name)) {
-        info(3039);
+        info(msg::InvalidRasterName);
         m_editor.focusTo(nameControl);
         return QString();
     }
@@ -61,7 +64,7 @@ bool RasterFileCommands::deleteAgreed(const QString& path)
 {
     const bool raster = rasterfolder::isRasterFile(path, RasterEditor::Name);
     if (!raster)
-        reports::RefuseDelete(m_s, 3069, path);
+        reports::RefuseDelete(m_s, msg::NotARasterFile, path);
     if (!raster || !reports::ConfirmDelete(m_s, path)) {
         m_editor.focusTo(kMapList);
         return false;
@@ -88,9 +91,9 @@ void RasterFileCommands::deleteRaster(const QString& path)
 void RasterFileCommands::saveRaster(const QString& path, bool create, const QString& nameControl)
 {
     if (fs::FileExists(path)) {
-        const BoxAnswer answer =
-            reports::AskQuestion(m_s, GetMessageText(m_s, create ? 3008 : 3038), reports::applicationTitle(),
-                                 BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
+        const BoxAnswer answer = reports::AskQuestion(
+            m_s, create ? msg::FileExistsOverwrite : msg::DataChangedUpdateStored,
+            reports::applicationTitle(), BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
         if (answer == BoxAnswer::Cancel) {
             m_editor.unload();
             return;

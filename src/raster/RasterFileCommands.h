@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MessageNumbers.h"
 #include "raster/RasterEditor.h"
 
 #include <QString>
@@ -21,15 +22,15 @@ public:
 private:
     // The typed name of the mode without a ".map" ending (in any case), checked; empty when refused
     // (the box has been shown).
-    QString checkedName(const QString& typed, int emptyMessage, const QString& nameControl);
-    // Whether the existing file `path` may go: a raster file (else message 3069) that the user
-    // agrees to delete (question 3067). Otherwise the focus goes back to the name list.
+    QString checkedName(const QString& typed, msg::Number emptyMessage, const QString& nameControl);
+    // Whether the existing file `path` may go: a raster file (else msg::NotARasterFile) that the user
+    // agrees to delete (msg::DeleteFileQuestion). Otherwise the focus goes back to the name list.
     bool deleteAgreed(const QString& path);
     void deleteRaster(const QString& path);
     void saveRaster(const QString& path, bool create, const QString& nameControl);
     // False when the file could not be written (the error has been shown).
     bool writeRaster(const QString& path);
-    void info(int message);
+    void info(msg::Number message);
 
     Session& m_s;
     RasterEditor& m_editor;

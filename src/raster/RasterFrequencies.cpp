@@ -26,13 +26,13 @@ int toIf(double v)
 
 int toSat(double v)
 {
-    if (v > 0 && v < 950)
+    if (v > 0 && v < device::IfLow)
         v *= 1000;
-    if (v < 950 || v > 12750)
+    if (v < device::IfLow || v > device::SatBandHigh)
         return 0;
-    if (v >= 10700)
+    if (v >= device::SatBandLow)
         return static_cast<int>(numbers::roundHalfEven(v));
-    if (v <= 2150)
+    if (v <= device::IfHigh)
         return static_cast<int>(numbers::roundHalfEven(
             v + device::LoLow <= device::LowBandTop ? v + device::LoLow : v + device::LoHigh));
     return 0;

@@ -1,6 +1,7 @@
 #include "satellites/SatelliteEditor.h"
 
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "satellites/SatelliteFileCommands.h"
@@ -42,15 +43,15 @@ QString SatelliteEditor::codeRate(int index)
 SatelliteEditor::SatelliteEditor(Session& session, const QString& path, Mode openMode, bool replaceAgreed)
     : fileName(path), mode(openMode), m_s(session), m_replaceAgreed(replaceAgreed)
 {
-    caption = GetMessageText(m_s, 5110);
+    caption = GetMessageText(m_s, msg::SatelliteEditorTitle);
     lblInfo.caption = QStringLiteral("Info");
     txtInp.visible = false;
     cmdOK.caption = QStringLiteral("OK");
-    cmdRowAdd.caption = GetMessageText(m_s, 5113);
-    cmdRowDel.caption = GetMessageText(m_s, 5114);
-    cmdCancel.caption = GetMessageText(m_s, 5115);
-    cmdSort.caption = GetMessageText(m_s, 5116);
-    cmdImport.caption = GetMessageText(m_s, 5124);
+    cmdRowAdd.caption = GetMessageText(m_s, msg::AddRowButton);
+    cmdRowDel.caption = GetMessageText(m_s, msg::DeleteRowButton);
+    cmdCancel.caption = GetMessageText(m_s, msg::SatelliteCancelButton);
+    cmdSort.caption = GetMessageText(m_s, msg::SortButton);
+    cmdImport.caption = GetMessageText(m_s, msg::ImportButton);
     mRMPolH.caption = QStringLiteral("Horizontal");
     mRMPolV.caption = QStringLiteral("Vertical");
     mRM_SSD.caption = QStringLiteral("DVB-S");
@@ -69,7 +70,7 @@ void SatelliteEditor::clearGrid(int transponderRows)
 {
     SatelliteGrid::Row headings;
     for (int c = 0; c < SatelliteGrid::ColumnCount; ++c)
-        headings[c] = GetMessageText(m_s, 5117 + c);
+        headings[c] = GetMessageText(m_s, msg::FrequencyColumn + c);
     flgSAT.clear(headings, transponderRows);
 }
 
@@ -173,12 +174,12 @@ bool SatelliteEditor::frequencyAccepted(const QString& text)
 {
     if (text.isEmpty())
         return true;
-    const int fault = SatelliteListDocument::frequencyFault(text);
+    const msg::Number fault = SatelliteListDocument::frequencyFault(text);
     if (fault == 0)
         return true;
     const BoxAnswer answer =
-        reports::AskQuestion(m_s, GetMessageText(m_s, fault), reports::applicationTitle(),
-                             BoxIcon::Information, BoxButtons::RetryCancel, BoxAnswer::Retry);
+        reports::AskQuestion(m_s, fault, reports::applicationTitle(), BoxIcon::Information,
+                             BoxButtons::RetryCancel, BoxAnswer::Retry);
     if (answer == BoxAnswer::Retry) {
         setFocus(Focus::Editor);
         return false;
@@ -405,8 +406,8 @@ void SatelliteEditor::cmdOK_Click()
     // A frequency the program would refuse when reading the file again is mended first.
     const auto [row, fault] = flgSAT.firstFrequencyFault();
     if (fault != 0) {
-        reports::AskQuestion(m_s, GetMessageText(m_s, fault), reports::applicationTitle(),
-                             BoxIcon::Information, BoxButtons::RetryCancel, BoxAnswer::Retry);
+        reports::AskQuestion(m_s, fault, reports::applicationTitle(), BoxIcon::Information,
+                             BoxButtons::RetryCancel, BoxAnswer::Retry);
         flgSAT.row = row;
         flgSAT.col = SatelliteGrid::FrequencyColumn;
         enterCell();
@@ -424,7 +425,7 @@ bool SatelliteEditor::mayReplace()
     if (!QFileInfo::exists(fileName) || (mode == Mode::Create && m_replaceAgreed))
         return true;
     const BoxAnswer answer =
-        reports::AskQuestion(m_s, GetMessageText(m_s, 3038), reports::applicationTitle(),
+        reports::AskQuestion(m_s, msg::DataChangedUpdateStored, reports::applicationTitle(),
                              BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
     if (answer == BoxAnswer::No)
         setFocus(Focus::None);

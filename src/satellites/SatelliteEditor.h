@@ -105,8 +105,8 @@ private:
     void showPopup(Popup which);
     void setCheckMarks();
     void setCell(const QString& text) { flgSAT.setCurrent(text); }
-    // Question 3038 before an existing file is replaced: true to go on writing (Yes, or nothing to
-    // ask); No and Cancel leave the file as it is.
+    // Question msg::DataChangedUpdateStored before an existing file is replaced: true to go on
+    // writing (Yes, or nothing to ask); No and Cancel leave the file as it is.
     bool mayReplace();
 
     Session& m_s;

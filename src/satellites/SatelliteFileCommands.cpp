@@ -2,6 +2,7 @@
 
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "platform/FileChooser.h"
@@ -21,12 +22,12 @@ std::optional<SatelliteListDocument> SatelliteFileCommands::read(const QString& 
 {
     QByteArray bytes;
     if (const AppError error = fs::readUserFile(path, &bytes, path)) {
-        reports::ShowFileError(m_s, error, 3064);
+        reports::ShowFileError(m_s, error, msg::ErrorInFileReadingAborted);
         return std::nullopt;
     }
     SatelliteListDocument doc = SatelliteListDocument::read(bytes);
     if (!doc.isRead()) {
-        reports::ShowInformation(m_s, GetMessageText(m_s, 3064), reports::applicationTitle());
+        reports::ShowInformation(m_s, msg::ErrorInFileReadingAborted, reports::applicationTitle());
         return std::nullopt;
     }
     return doc;
@@ -37,12 +38,12 @@ bool SatelliteFileCommands::write(const QString& path, const QString& descriptio
 {
     const QByteArray bytes = SatelliteListWriter::toBytes(description, transponders);
     if (const AppError error = fs::saveFile(path, bytes, path)) {
-        reports::ShowFileError(m_s, error, 3023);
+        reports::ShowFileError(m_s, error, msg::SavingDataCanceled);
         return false;
     }
     // A list written here is offered by the four inputs at once.
     RefreshSatelliteLists(m_s);
-    reports::ShowInformation(m_s, GetMessageText(m_s, 3018), reports::applicationTitle());
+    reports::ShowInformation(m_s, msg::SettingsSaved, reports::applicationTitle());
     return true;
 }
 
@@ -61,7 +62,7 @@ std::optional<DvbScanTableConverter::Import> SatelliteFileCommands::chooseScanTa
         return std::nullopt;
     DvbScanTableConverter::Import table = DvbScanTableConverter::importTable(*path);
     if (table.error) {
-        reports::ShowFileError(m_s, table.error, 3064);
+        reports::ShowFileError(m_s, table.error, msg::ErrorInFileReadingAborted);
         return std::nullopt;
     }
     return table;
@@ -69,6 +70,7 @@ std::optional<DvbScanTableConverter::Import> SatelliteFileCommands::chooseScanTa
 
 void SatelliteFileCommands::showImported(const DvbScanTableConverter::Import& table)
 {
-    const QString summary = GetMessageText(m_s, 3065).arg(table.transponders.size()).arg(table.skipped);
-    reports::ShowInformation(m_s, summary, reports::applicationTitle());
+    const QString summary =
+        GetMessageText(m_s, msg::TranspondersImported).arg(table.transponders.size()).arg(table.skipped);
+    reports::ShowInformation(m_s, msg::TranspondersImported, summary, reports::applicationTitle());
 }

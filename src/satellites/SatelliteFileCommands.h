@@ -17,17 +17,18 @@ class SatelliteFileCommands
 public:
     explicit SatelliteFileCommands(Session& session) : m_s(session) {}
 
-    // The list file `path`; nothing when it cannot be read or is no satellite list (message 3064
-    // has been shown).
+    // The list file `path`; nothing when it cannot be read or is no satellite list (message
+    // msg::ErrorInFileReadingAborted has been shown).
     std::optional<SatelliteListDocument> read(const QString& path);
     // Writes the list through the save helper; once it is written the four inputs offer it and
-    // message 3018 is shown. False when it could not be written (shown with message 3023): the
-    // old file is as it was.
+    // msg::SettingsSaved is shown. False when it could not be written (shown with
+    // msg::SavingDataCanceled): the old file is as it was.
     bool write(const QString& path, const QString& description, const QList<TransponderEntry>& transponders);
     // The scan table the user chooses (open dialog titled `title`, in the system's folder of DVB-S
-    // tables where there is one); nothing when cancelled or unreadable (shown with message 3064).
+    // tables where there is one); nothing when cancelled or unreadable (shown with
+    // msg::ErrorInFileReadingAborted).
     std::optional<DvbScanTableConverter::Import> chooseScanTable(const QString& title);
-    // Message 3065: how many transponders the import took and how many it left out.
+    // msg::TranspondersImported: how many transponders the import took and how many it left out.
     void showImported(const DvbScanTableConverter::Import& table);
 
 private:

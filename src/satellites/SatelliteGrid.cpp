@@ -132,16 +132,16 @@ void SatelliteGrid::sortByFrequency()
     }
 }
 
-std::pair<int, int> SatelliteGrid::firstFrequencyFault() const
+std::pair<int, msg::Number> SatelliteGrid::firstFrequencyFault() const
 {
     for (int r = 1; r < rows(); ++r) {
         const QString frequency = cell(r, FrequencyColumn);
         if (!holdsFrequency(frequency))
             continue;
-        if (const int fault = SatelliteListDocument::frequencyFault(frequency))
+        if (const msg::Number fault = SatelliteListDocument::frequencyFault(frequency))
             return {r, fault};
     }
-    return {0, 0};
+    return {0, msg::Number{}};
 }
 
 QString SatelliteGrid::cellText(int c, const QString& typed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MessageNumbers.h"
 #include "satellites/TransponderEntry.h"
 
 #include <QList>
@@ -57,7 +58,7 @@ struct SatelliteGrid {
     void sortByFrequency();
     // The first row whose frequency the program would refuse when reading the file again, with the
     // complaint's message number; {0, 0} when there is none.
-    std::pair<int, int> firstFrequencyFault() const;
+    std::pair<int, msg::Number> firstFrequencyFault() const;
 
     // The text a typed value leaves in column `col`: a line break in the frequency or the
     // transponder number would split the transponder line, so only the program cell keeps them.

@@ -31,7 +31,7 @@ QString SatelliteListDocument::cleanFrequency(const QString& text)
     return clean;
 }
 
-int SatelliteListDocument::frequencyFault(const QString& text)
+msg::Number SatelliteListDocument::frequencyFault(const QString& text)
 {
     const QString clean = cleanFrequency(text);
     if (!SatelliteListReader::isNumber(clean))
@@ -41,7 +41,7 @@ int SatelliteListDocument::frequencyFault(const QString& text)
         return msg::FrequencyTooLow;
     if (value > HighestFrequency)
         return msg::FrequencyTooHigh;
-    return 0;
+    return msg::Number{};
 }
 
 SatelliteListDocument SatelliteListDocument::read(const QByteArray& bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DeviceTables.h"
+#include "core/MessageNumbers.h"
 #include "satellites/TransponderEntry.h"
 
 #include <QByteArray>
@@ -33,7 +34,7 @@ struct SatelliteListDocument {
     // The catalogue number of the complaint about a frequency text ("." and "," are thousands
     // marks): msg::FrequencyNotANumber, msg::FrequencyTooLow or msg::FrequencyTooHigh; 0 when the
     // frequency is sound.
-    static int frequencyFault(const QString& text);
+    static msg::Number frequencyFault(const QString& text);
     // The frequency text without its thousands marks.
     static QString cleanFrequency(const QString& text);
 };

@@ -1,6 +1,7 @@
 #include "tool/FileCommands.h"
 
 #include "core/AppError.h"
+#include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "datafile/DataFileCodec.h"
 #include "satellites/DvbScanTableConverter.h"
@@ -140,8 +141,8 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     out << table.transponders.size() << " transponders imported, " << table.skipped << " skipped" << Qt::endl;
     if (table.transponders.isEmpty()) {
-        err << ProgramName << ' ' << command << ": no transponder between 10700 and 12750 MHz in " << input
-            << "; nothing written" << Qt::endl;
+        err << ProgramName << ' ' << command << ": no transponder between " << device::SatBandLow << " and "
+            << device::SatBandHigh << " MHz in " << input << "; nothing written" << Qt::endl;
         return ExitFindings;
     }
     // The comment's lines as the editor keeps them: CR LF between them.

@@ -6,6 +6,7 @@
 #include "app/Shell.h"
 #include "core/Controls.h"
 #include "core/MainFormControls.h"
+#include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "documents/DocumentCommands.h"
 #include "plan/PlanCheck.h"
@@ -75,27 +76,27 @@ void MainMenus::build()
 void MainMenus::buildFileMenu()
 {
     QMenu* file = addMenu(QStringLiteral("mFile"));
-    addCaption(file, 4000, QStringLiteral("&File"));
-    addItem(file, QStringLiteral("mLPrj"), 4001, QStringLiteral("Load Project"));
-    addItem(file, QStringLiteral("mSPrj"), 4002, QStringLiteral("Save Project"));
+    addCaption(file, msg::MenuFile, QStringLiteral("&File"));
+    addItem(file, QStringLiteral("mLPrj"), msg::MenuLoadProject, QStringLiteral("Load Project"));
+    addItem(file, QStringLiteral("mSPrj"), msg::MenuSaveProject, QStringLiteral("Save Project"));
     file->addSeparator();
-    addItem(file, QStringLiteral("mOpen"), 4003, QStringLiteral("&Load ZRL-HEX-File"));
-    addItem(file, QStringLiteral("mSave"), 4004, QStringLiteral("&Save ZRL-HEX-File"));
+    addItem(file, QStringLiteral("mOpen"), msg::MenuLoadHexFile, QStringLiteral("&Load ZRL-HEX-File"));
+    addItem(file, QStringLiteral("mSave"), msg::MenuSaveHexFile, QStringLiteral("&Save ZRL-HEX-File"));
     file->addSeparator();
-    addItem(file, QStringLiteral("mExp"), 4005, QStringLiteral("Export as RichTextFile"));
-    addItem(file, QStringLiteral("mExpPdf"), 4009, QStringLiteral("Export as PDF..."));
+    addItem(file, QStringLiteral("mExp"), msg::MenuExportRtf, QStringLiteral("Export as RichTextFile"));
+    addItem(file, QStringLiteral("mExpPdf"), msg::MenuExportPdf, QStringLiteral("Export as PDF..."));
     file->addSeparator();
-    addItem(file, QStringLiteral("mPrint2"), 4006, QStringLiteral("Print"));
-    addItem(file, QStringLiteral("mPrintPrv"), 4008, QStringLiteral("Print Preview..."));
+    addItem(file, QStringLiteral("mPrint2"), msg::MenuPrint, QStringLiteral("Print"));
+    addItem(file, QStringLiteral("mPrintPrv"), msg::MenuPrintPreview, QStringLiteral("Print Preview..."));
     file->addSeparator();
-    addItem(file, QStringLiteral("mCheckPlan"), 4062, QStringLiteral("Check Plan..."));
+    addItem(file, QStringLiteral("mCheckPlan"), msg::MenuCheckPlan, QStringLiteral("Check Plan..."));
     file->addSeparator();
     // The recent files come in before this separator.
     m_fileMenu = file;
     m_recentSeparator = file->addSeparator();
     file->setToolTipsVisible(true);
     QObject::connect(file, &QMenu::aboutToShow, &m_window, [this] { syncRecentFiles(); });
-    QAction* end = addItem(file, QStringLiteral("mEnd"), 4007, QStringLiteral("&Exit"));
+    QAction* end = addItem(file, QStringLiteral("mEnd"), msg::MenuExit, QStringLiteral("&Exit"));
     QObject::connect(end, &QAction::triggered, &m_window, [this] {
         m_react([this] { m_form.mEnd_Click(); });
         m_endProgram();
@@ -105,39 +106,39 @@ void MainMenus::buildFileMenu()
 void MainMenus::buildOtherMenus()
 {
     m_rasterMenu = addMenu(QStringLiteral("mRMain"));
-    addCaption(m_rasterMenu, 4010, QStringLiteral("Frequency &Step"));
+    addCaption(m_rasterMenu, msg::MenuFrequencyStep, QStringLiteral("Frequency &Step"));
     m_rasterSeparator = m_rasterMenu->addSeparator();
-    addItem(m_rasterMenu, QStringLiteral("mRAdd"), 4011, QStringLiteral("&Create Step"));
-    addItem(m_rasterMenu, QStringLiteral("mREdit"), 4012, QStringLiteral("&Edit Step"));
-    addItem(m_rasterMenu, QStringLiteral("mRDel"), 4013, QStringLiteral("&Delete Step"));
+    addItem(m_rasterMenu, QStringLiteral("mRAdd"), msg::MenuCreateStep, QStringLiteral("&Create Step"));
+    addItem(m_rasterMenu, QStringLiteral("mREdit"), msg::MenuEditStep, QStringLiteral("&Edit Step"));
+    addItem(m_rasterMenu, QStringLiteral("mRDel"), msg::MenuDeleteStep, QStringLiteral("&Delete Step"));
 
     QMenu* view = addMenu(QStringLiteral("mViewMain"));
-    addCaption(view, 4060, QStringLiteral("&View"));
-    addItem(view, QStringLiteral("mPlan"), 4061, QStringLiteral("Frequency Plan"));
+    addCaption(view, msg::MenuView, QStringLiteral("&View"));
+    addItem(view, QStringLiteral("mPlan"), msg::MenuFrequencyPlan, QStringLiteral("Frequency Plan"));
 
     QMenu* satellites = addMenu(QStringLiteral("mSatMain"));
-    addCaption(satellites, 4030, QStringLiteral("&Satellites"));
-    addItem(satellites, QStringLiteral("mSatAdd"), 4031, QStringLiteral("&Create"));
-    addItem(satellites, QStringLiteral("mSatEdit"), 4032, QStringLiteral("&Edit"));
-    addItem(satellites, QStringLiteral("mSatDel"), 4033, QStringLiteral("&Delete"));
+    addCaption(satellites, msg::MenuSatellite, QStringLiteral("&Satellites"));
+    addItem(satellites, QStringLiteral("mSatAdd"), msg::MenuCreateSatellite, QStringLiteral("&Create"));
+    addItem(satellites, QStringLiteral("mSatEdit"), msg::MenuEditSatellite, QStringLiteral("&Edit"));
+    addItem(satellites, QStringLiteral("mSatDel"), msg::MenuDeleteSatellite, QStringLiteral("&Delete"));
 
     m_deviceMenu = addMenu(QStringLiteral("mDevMain"));
-    addCaption(m_deviceMenu, 4025, QStringLiteral("&Device"));
-    addItem(m_deviceMenu, arrayName("mDevKSW", 0), 4026, QStringLiteral("KSW410"));
-    addItem(m_deviceMenu, arrayName("mDevKSW", 1), 4027, QStringLiteral("KSW418"));
+    addCaption(m_deviceMenu, msg::MenuDevice, QStringLiteral("&Device"));
+    addItem(m_deviceMenu, arrayName("mDevKSW", 0), msg::MenuDeviceKsw410, QStringLiteral("KSW410"));
+    addItem(m_deviceMenu, arrayName("mDevKSW", 1), msg::MenuDeviceKsw418, QStringLiteral("KSW418"));
 
     QMenu* languages = addMenu(QStringLiteral("mLngMain"));
-    addCaption(languages, 4020, QStringLiteral("&Language"));
+    addCaption(languages, msg::MenuLanguage, QStringLiteral("&Language"));
     addItem(languages, arrayName("mLng", 0), 0, QStringLiteral("&Deutsch"));
     addItem(languages, arrayName("mLng", 1), 0, QStringLiteral("&English"));
     addItem(languages, arrayName("mLng", 2), 0, QStringLiteral("&Czech"));
 
     QMenu* help = addMenu(QStringLiteral("mAbout"));
     addCaption(help, 0, QStringLiteral("?"));
-    QAction* helpItem = addItem(help, QStringLiteral("mHHelp"), 4041, QStringLiteral("&Help"));
+    QAction* helpItem = addItem(help, QStringLiteral("mHHelp"), msg::MenuHelp, QStringLiteral("&Help"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    addItem(help, QStringLiteral("mHAbout"), 4044, QStringLiteral("&About"));
+    addItem(help, QStringLiteral("mHAbout"), msg::MenuAbout, QStringLiteral("&About"));
 }
 
 void MainMenus::bind()
