@@ -341,10 +341,9 @@ bool LoadHexFile(Session& s)
                                                          reports::applicationTitle(), BoxIcon::Information,
                                                          BoxButtons::YesNo, BoxAnswer::Yes) == BoxAnswer::Yes;
             }
-            if (clearFirst) {
+            // The channel list is written once, when the whole file has been taken.
+            if (clearFirst)
                 store::ClearChannels(s);
-                channellist::RebuildChannelList(s);
-            }
             if (const AppError failed = applyDataFile(s, content, recommendedLevels)) {
                 before.restore(s);
                 reportReaderError(s, failed);

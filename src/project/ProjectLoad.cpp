@@ -406,10 +406,9 @@ AppError applyProject(Session& s, const LoadedProject& p, const DeviceSelection&
     applyDevice(s, p, selectDevice);
     // The load stops at the first store failure and puts the plan back as it was before it.
     const PlanSnapshot before(s);
-    if (clearFirst) {
+    // The channel list is written once, when the whole file has been taken.
+    if (clearFirst)
         store::ClearChannels(s);
-        channellist::RebuildChannelList(s);
-    }
     applyInputs(s, p);
     AppError e = applyRaster(s, p);
     if (!e) {
