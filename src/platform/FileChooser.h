@@ -11,7 +11,6 @@ struct FileDialogRequest {
     QString filter;   // Qt filter text, e.g. "HEX-Files (*.hex);;All Files (*.*)"
     QString folder;   // initial folder; empty = current directory
     QString fileName; // proposed file name
-    QString defaultSuffix;
 };
 
 class FileChooser

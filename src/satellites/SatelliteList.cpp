@@ -109,8 +109,8 @@ void BuildSatelliteList(Session& session)
 
 void RefreshSatelliteLists(Session& s)
 {
-    const QStringList listed = satellites::satelliteNamesIn(s.appPath(satellites::FolderName));
-    s.SatelliteList = QStringList{satellites::UnusedText, satellites::UserDefinedText} + listed;
+    BuildSatelliteList(s);
+    const QStringList listed = s.SatelliteList.mid(satellites::FirstListed);
     for (int i = 0; i < device::InputCount; ++i) {
         ListControl& list = s.form.cbxSat[i];
         if (list.count() == 0)
