@@ -42,12 +42,13 @@ MainForm::~MainForm() = default;
 namespace
 {
 
-// Takes the lock of the installation folder, in its Data folder beside the channel plan store.
+// Takes the lock of the folder the program writes into, in its Data folder beside the channel plan
+// store.
 // False only when another running program holds it; a lock left by a program that has ended is
 // taken over. Any other failure is left to the store, whose recreation reports it.
 bool takeInstanceLock(Session& s, InstanceLock* lock)
 {
-    return lock->take(s.appPath(QStringLiteral("Data/ksw410.lock"))) != InstanceLock::Result::InUse;
+    return lock->take(s.folders.writePath(QStringLiteral("Data/ksw410.lock"))) != InstanceLock::Result::InUse;
 }
 
 QString folderInUseText(int language, const QString& folder)
@@ -102,7 +103,7 @@ void MainForm::Form_Load()
     f.tbModeIndex = 0;
 
     if (!takeInstanceLock(s, &m_instanceLock)) {
-        reports::ShowCritical(s, folderInUseText(shell::StoredLanguage(s), s.appDir));
+        reports::ShowCritical(s, folderInUseText(shell::StoredLanguage(s), s.folders.user()));
         throw ProgramEnd{1};
     }
     const AppError storeError = store::ResetStore(s);

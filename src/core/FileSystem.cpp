@@ -80,11 +80,16 @@ QStringList listFolder(const QString& folder, const QString& pattern)
 {
     QDir dir(folder);
     QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::NoSort);
+    sortFileNames(names);
+    return names;
+}
+
+void sortFileNames(QStringList& names)
+{
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
-    return names;
 }
 
 bool isPlainFileName(const QString& folder, const QString& name, const QString& suffix)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ void DeleteChannelListFile(Session& session);
 
 // Names in `folder` matching `pattern`, sorted by name without regard to case.
 QStringList listFolder(const QString& folder, const QString& pattern);
+// Sorts names as listFolder lists them.
+void sortFileNames(QStringList& names);
 
 // True when the name a user typed, followed by `suffix`, names a file directly in `folder`: not
 // blank, and without a path separator, drive colon, "..", control character or any other character

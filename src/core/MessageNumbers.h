@@ -75,6 +75,8 @@ enum Number : int {
     NotASatelliteList = 3068,                  // "%1 is not a satellite list. The file is not deleted."
     NotARasterFile = 3069,                     // "%1 is not a frequency step file. ..."
     ChannelsDroppedByRaster = 3070,            // "These channels have no place in the new frequency step ..."
+    InstallationFileNotDeleted = 3072,         // "%1 belongs to the program's installation ... not deleted."
+    InstallationFileNotOverwritten = 3073,     // "%1 belongs to the program's installation ... other name."
 
     // File dialog titles.
     SaveChannelListTitle = 3100,     // "Save Channel List"

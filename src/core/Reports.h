@@ -43,8 +43,10 @@ BoxAnswer AskQuestion(Session& session, const QString& text, const QString& titl
 // full path (native separators), question icon, Yes and No with No the default, application title.
 // True for Yes.
 bool ConfirmDelete(Session& session, const QString& path);
-// A file that is not of the kind the delete command is for: `message` (msg::NotASatelliteList,
-// msg::NotARasterFile) naming it as ConfirmDelete does, information icon, application title.
+// A file the command leaves alone: one not of the kind the delete command is for, or one of the
+// installation: `message` (msg::NotASatelliteList, msg::NotARasterFile,
+// msg::InstallationFileNotDeleted, msg::InstallationFileNotOverwritten) naming it as ConfirmDelete
+// does, information icon, application title.
 void RefuseDelete(Session& session, int message, const QString& path);
 
 // Critical box with the application title (fatal start-up conditions, program-defined failures);

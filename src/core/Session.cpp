@@ -18,8 +18,8 @@ struct Session::Standins {
 
 Session::Session(const QString& appDir_, const QString& tempDir_, Prompter& prompter_, FileChooser& chooser_,
                  const Clock& clock_)
-    : appDir(appDir_), tempDir(tempDir_), prompter(&prompter_), chooser(&chooser_), clock(&clock_),
-      m_standins(std::make_unique<Standins>())
+    : appDir(appDir_), folders(appDir_), tempDir(tempDir_), prompter(&prompter_), chooser(&chooser_),
+      clock(&clock_), m_standins(std::make_unique<Standins>())
 {
     settings = &m_standins->settings;
     help = &m_standins->help;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataFolders.h"
 #include "core/MainFormControls.h"
 #include "core/Records.h"
 #include "platform/FileChooser.h"
@@ -26,7 +27,9 @@ class WindowEvents;
 class Session
 {
 public:
-    // appDir: folder of the program file; tempDir: the temporary folder (a trailing '/' is added).
+    // appDir: the installation folder, the folder of the program file in a portable copy; tempDir:
+    // the temporary folder (a trailing '/' is added). What the program writes goes to `folders`,
+    // which starts as the installation folder itself.
     // The platform services not given here start as stand-ins without a screen (settings in memory,
     // help that only records, no printer, a clipboard of its own, headless windows); the program
     // puts its Qt services in their place.
@@ -38,7 +41,8 @@ public:
 
     // Environment
     QString appDir;
-    QString tempDir; // with trailing '/'; empty means the current directory
+    DataFolders folders; // the installation (appDir) and the folder the program writes into
+    QString tempDir;     // with trailing '/'; empty means the current directory
     Prompter* prompter;
     FileChooser* chooser;
     const Clock* clock;

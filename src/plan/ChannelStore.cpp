@@ -42,7 +42,7 @@ template <class T> T get(const QByteArray& in, int offset)
 
 QString storePath(const Session& session)
 {
-    return session.appPath(QStringLiteral("Data/PrjData.txt"));
+    return session.folders.writePath(QStringLiteral("Data/PrjData.txt"));
 }
 
 QByteArray encodeRecord(const ChannelRecord& r)

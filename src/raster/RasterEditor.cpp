@@ -72,7 +72,7 @@ void RasterEditor::Form_Load()
     setUpGrid();
 
     cbxMapName.clear();
-    cbxMapName.items = rasterfolder::names(m_s.appDir);
+    cbxMapName.items = rasterfolder::names(m_s);
     // The list is built as the raster menu is, so the menu's position is the list's position.
     const int current = m_s.CurrentRasterIndex;
     if (current >= 0 && current < cbxMapName.count()) {

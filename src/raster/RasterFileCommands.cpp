@@ -29,11 +29,18 @@ void RasterFileCommands::run(RasterEditor::Mode mode)
         mode == RasterEditor::Mode::Delete ? msg::NoFileSelected : msg::NoRasterNameNotSaved, nameControl);
     if (name.isEmpty())
         return;
-    const QString path = rasterfolder::path(m_s, name);
+    if (mode != RasterEditor::Mode::Edit && rasterfolder::isInstallationRaster(m_s, name)) {
+        // The installation's rasters belong to the system; an edited one becomes the user's own.
+        reports::RefuseDelete(m_s,
+                              create ? msg::InstallationFileNotOverwritten : msg::InstallationFileNotDeleted,
+                              rasterfolder::path(m_s, name));
+        m_editor.focusTo(nameControl);
+        return;
+    }
     if (mode == RasterEditor::Mode::Delete)
-        deleteRaster(path);
+        deleteRaster(rasterfolder::writePath(m_s, name));
     else
-        saveRaster(path, create, nameControl);
+        saveRaster(rasterfolder::path(m_s, name), rasterfolder::writePath(m_s, name), create, nameControl);
 }
 
 void RasterFileCommands::info(msg::Number message)
@@ -88,7 +95,8 @@ void RasterFileCommands::deleteRaster(const QString& path)
     m_editor.unload();
 }
 
-void RasterFileCommands::saveRaster(const QString& path, bool create, const QString& nameControl)
+void RasterFileCommands::saveRaster(const QString& path, const QString& target, bool create,
+                                    const QString& nameControl)
 {
     if (fs::FileExists(path)) {
         const BoxAnswer answer = reports::AskQuestion(
@@ -109,7 +117,7 @@ void RasterFileCommands::saveRaster(const QString& path, bool create, const QStr
         }
     }
     // A failed write keeps the window open with the user's values; the old file stays as it was.
-    if (!writeRaster(path))
+    if (!writeRaster(target))
         return;
     if (create && m_initSpeech)
         m_initSpeech();

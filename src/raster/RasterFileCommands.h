@@ -27,7 +27,8 @@ private:
     // agrees to delete (msg::DeleteFileQuestion). Otherwise the focus goes back to the name list.
     bool deleteAgreed(const QString& path);
     void deleteRaster(const QString& path);
-    void saveRaster(const QString& path, bool create, const QString& nameControl);
+    // `path`: the file as it is read now; `target`: where it is written (the user's folder).
+    void saveRaster(const QString& path, const QString& target, bool create, const QString& nameControl);
     // False when the file could not be written (the error has been shown).
     bool writeRaster(const QString& path);
     void info(msg::Number message);

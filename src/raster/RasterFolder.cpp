@@ -15,10 +15,10 @@ namespace
 const QString Ending = QStringLiteral(".map");
 }
 
-QStringList names(const QString& appDir)
+QStringList names(const Session& session)
 {
     QStringList list;
-    for (const QString& file : fs::listFolder(appDir, QStringLiteral("*.map"))) {
+    for (const QString& file : session.folders.fileNames(QString(), QStringLiteral("*.map"))) {
         if (file.endsWith(Ending))
             list << file.left(file.size() - Ending.size());
     }
@@ -40,7 +40,17 @@ bool isFileName(const QString& appDir, const QString& name)
 
 QString path(const Session& session, const QString& name)
 {
-    return session.appPath(name + Ending);
+    return session.folders.readPath(name + Ending);
+}
+
+QString writePath(const Session& session, const QString& name)
+{
+    return session.folders.writePath(name + Ending);
+}
+
+bool isInstallationRaster(const Session& session, const QString& name)
+{
+    return session.folders.isInstallationFile(name + Ending);
 }
 
 std::optional<QList<RasterChannel>> read(const Session& session, const QString& name, const QString& source)

@@ -17,7 +17,7 @@ void BuildRasterMenu(Session& s)
 {
     auto& items = s.form.mRZrl;
     items.resize(1);
-    const QStringList names = fs::listFolder(s.appDir, QStringLiteral("*.map"));
+    const QStringList names = s.folders.fileNames(QString(), QStringLiteral("*.map"));
     for (int i = 0; i < names.size(); ++i) {
         const QString& name = names.at(i);
         if (!name.endsWith(kMapSuffix))
@@ -37,7 +37,7 @@ void BuildRasterMenu(Session& s)
 QString rasterPath(const Session& s, int k)
 {
     const QString caption = k >= 0 && k < s.form.mRZrl.size() ? s.form.mRZrl.at(k).caption : QString();
-    return s.appPath(caption + kMapSuffix);
+    return s.folders.readPath(caption + kMapSuffix);
 }
 
 int positionIf(const RasterChannel& position)

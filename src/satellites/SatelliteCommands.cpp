@@ -98,6 +98,10 @@ void mSatAdd_Click(Session& s)
             openEditor(s, *chosen, SatelliteEditor::Mode::Create, false);
             return;
         }
+        if (s.folders.isInInstallation(*chosen)) {
+            reports::RefuseDelete(s, msg::InstallationFileNotOverwritten, *chosen);
+            return;
+        }
         const BoxAnswer answer =
             reports::AskQuestion(s, msg::FileExistsOverwrite, reports::applicationTitle(),
                                  BoxIcon::Information, BoxButtons::YesNoCancel, BoxAnswer::Yes);
@@ -129,13 +133,17 @@ void mSatDel_Click(Session& s)
     // Deleting starts among the satellite lists with no name proposed: the name left from the last
     // dialog (a project just saved, say) is never what the user means to delete.
     FileDialogRequest request = requestFor(s, FileDialogRequest::Mode::Open, msg::DeleteSatelliteFileTitle);
-    request.folder = s.appPath(FolderName) + QLatin1Char('/');
+    request.folder = s.folders.writePath(FolderName) + QLatin1Char('/');
     request.fileName.clear();
     const std::optional<QString> path = chooseExisting(s, request, BoxButtons::YesNo);
     if (!path)
         return;
     if (!isSatelliteListFile(s, *path)) {
         reports::RefuseDelete(s, msg::NotASatelliteList, *path);
+        return;
+    }
+    if (s.folders.isInInstallation(*path)) {
+        reports::RefuseDelete(s, msg::InstallationFileNotDeleted, *path);
         return;
     }
     if (!reports::ConfirmDelete(s, *path))

@@ -415,8 +415,10 @@ void SatelliteEditor::cmdOK_Click()
     }
     if (!mayReplace())
         return;
-    // A file that cannot be written keeps the window open with everything typed.
-    if (SatelliteFileCommands(m_s).write(fileName, txtInfo.text, flgSAT.transponders()))
+    // A file that cannot be written keeps the window open with everything typed. A list of the
+    // installation is written as the user's own list of the same name.
+    if (SatelliteFileCommands(m_s).write(m_s.folders.writePathFor(fileName), txtInfo.text,
+                                         flgSAT.transponders()))
         unload();
 }
 

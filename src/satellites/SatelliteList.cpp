@@ -49,7 +49,7 @@ void sortByName(QStringList& names)
 
 QString satelliteFilePath(const Session& session, const QString& satelliteName)
 {
-    return session.appPath(FolderName + QLatin1Char('/') + satelliteName + FileEnding);
+    return session.folders.readPath(FolderName + QLatin1Char('/') + satelliteName + FileEnding);
 }
 
 QString satelliteNameOf(const Session& s, int input, int index)
@@ -65,8 +65,11 @@ bool isSatelliteListFile(const Session& s, const QString& path)
     if (!file.isFile() || !file.fileName().endsWith(FileEnding, Qt::CaseInsensitive))
         return false;
     const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    const QString lists = QFileInfo(s.appPath(FolderName)).canonicalFilePath();
-    if (lists.isEmpty() || folder.compare(lists, FileNameCase) != 0)
+    const auto isFolder = [&folder](const QString& listsFolder) {
+        const QString lists = QFileInfo(listsFolder).canonicalFilePath();
+        return !lists.isEmpty() && folder.compare(lists, FileNameCase) == 0;
+    };
+    if (!isFolder(s.appPath(FolderName)) && !isFolder(s.folders.writePath(FolderName)))
         return false;
     QByteArray bytes;
     if (fs::readUserFile(path, &bytes, path))
@@ -104,7 +107,17 @@ QStringList entriesOfInput(const Session& s, int i, const QStringList& listed)
 void BuildSatelliteList(Session& session)
 {
     session.SatelliteList = QStringList{satellites::UnusedText, satellites::UserDefinedText};
-    session.SatelliteList += satellites::satelliteNamesIn(session.appPath(satellites::FolderName));
+    QStringList names = satellites::satelliteNamesIn(session.appPath(satellites::FolderName));
+    if (session.folders.separate()) {
+        // The user's own lists join the installation's; one of the same name is offered once.
+        for (const QString& name :
+             satellites::satelliteNamesIn(session.folders.writePath(satellites::FolderName))) {
+            if (!names.contains(name))
+                names.append(name);
+        }
+        satellites::sortByName(names);
+    }
+    session.SatelliteList += names;
 }
 
 void RefreshSatelliteLists(Session& s)

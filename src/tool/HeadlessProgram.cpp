@@ -5,6 +5,8 @@
 #include "core/MessageNumbers.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 namespace tool
 {
@@ -52,6 +54,24 @@ BoxAnswer HeadlessProgram::answer(const MessageBoxRequest& box)
     return BoxAnswer::Ok;
 }
 
+bool HeadlessProgram::copyUserFiles()
+{
+    const QDir user(m_options.userDir);
+    const QString lists = QStringLiteral("Channellists");
+    QStringList files = user.entryList({QStringLiteral("*.map")}, QDir::Files);
+    for (const QString& list : QDir(user.filePath(lists)).entryList({QStringLiteral("*.txt")}, QDir::Files))
+        files << lists + QLatin1Char('/') + list;
+    for (const QString& file : files) {
+        const QString target = m_app.filePath(file);
+        QFile::remove(target);
+        if (!QFile::copy(user.filePath(file), target)) {
+            m_err << "ksw410-tool: cannot use the user's file " << user.filePath(file) << Qt::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool HeadlessProgram::start()
 {
     QString why;
@@ -60,6 +80,8 @@ bool HeadlessProgram::start()
               << (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')')) << Qt::endl;
         return false;
     }
+    if (!m_options.userDir.isEmpty() && !copyUserFiles())
+        return false;
     try {
         m_form->Form_Load();
         m_form->Form_Activate();

@@ -17,8 +17,9 @@ namespace tool
 {
 
 // The program without a window, as a user finds it when they can first click: start-up and the
-// first-show set-up on a private copy of an installation folder (a program running on the same
-// folder keeps its channel plan store), with a private temporary folder. Every box becomes one
+// first-show set-up on a private copy of an installation folder with the user's own rasters and
+// satellite lists over it (a program running on the same folder keeps its channel plan store),
+// with a private temporary folder. Every box becomes one
 // line "title: text" on `err`; questions are answered OK/Yes, except msg::HardwareSettingsDiffer
 // ("hardware settings stored in file are different"), answered Yes only when recommended levels
 // are asked for, and msg::DamagedFileLoadAnyway ("the file is damaged, load it anyway?"),
@@ -29,6 +30,7 @@ class HeadlessProgram
 public:
     struct Options {
         QString appDir;
+        QString userDir; // the user's rasters and satellite lists, taken over those of appDir; none: none
         std::optional<int> listNumber; // fixes the list number of written device data files
         bool recommendedLevels = false;
         bool ignoreChecksum = false;  // a device data file with a wrong checksum is loaded all the same
@@ -49,6 +51,9 @@ public:
 
 private:
     BoxAnswer answer(const MessageBoxRequest& box);
+    // Copies the user's rasters and satellite lists over the private copy; false (after a line on
+    // `err`) when one cannot be copied.
+    bool copyUserFiles();
 
     Options m_options;
     QTextStream& m_err;

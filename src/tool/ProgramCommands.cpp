@@ -1,5 +1,6 @@
 #include "tool/ProgramCommands.h"
 
+#include "core/DataFolders.h"
 #include "datafile/DataFileCommands.h"
 #include "documents/DocumentCommands.h"
 #include "plan/PlanCheck.h"
@@ -28,6 +29,23 @@ struct ProgramRun {
     HeadlessProgram::Options options;
 };
 
+// The folders the program finds beside the companion, as the program itself finds them: the
+// installation, and the user's own rasters and lists when those are kept apart from it.
+void useInstalledFolders(HeadlessProgram::Options& options)
+{
+    const DataFolders folders =
+        DataFolders::locate(QCoreApplication::applicationDirPath(), DataFolders::standardUserFolder());
+    options.appDir = folders.installation();
+    options.userDir = folders.separate() ? folders.user() : QString();
+}
+
+// --app DIR: that folder alone.
+void useFolder(HeadlessProgram::Options& options, const QString& dir)
+{
+    options.appDir = dir;
+    options.userDir.clear();
+}
+
 struct RunOptions {
     bool listNumber = false;     // --list-number N
     bool ignoreChecksum = false; // --ignore-checksum
@@ -38,7 +56,7 @@ std::optional<ProgramRun> parseProgramRun(const QString& command, const QStringL
                                           QTextStream& err)
 {
     ProgramRun run;
-    run.options.appDir = QCoreApplication::applicationDirPath();
+    useInstalledFolders(run.options);
     run.options.settings = services.settings;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -46,7 +64,7 @@ std::optional<ProgramRun> parseProgramRun(const QString& command, const QStringL
         if (a == QLatin1String("-o") && hasValue) {
             run.output = args[++i];
         } else if (a == QLatin1String("--app") && hasValue) {
-            run.options.appDir = args[++i];
+            useFolder(run.options, args[++i]);
         } else if (a == QLatin1String("--list-number") && hasValue && allowed.listNumber) {
             bool ok = false;
             const int n = args[++i].toInt(&ok);
@@ -176,13 +194,13 @@ int runLint(const QStringList& args, QTextStream& out, QTextStream& err, const S
 {
     const QString command = QStringLiteral("lint");
     HeadlessProgram::Options options;
-    options.appDir = QCoreApplication::applicationDirPath();
+    useInstalledFolders(options);
     options.settings = services.settings;
     QString input;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--app") && i + 1 < args.size())
-            options.appDir = args[++i];
+            useFolder(options, args[++i]);
         else if (a.startsWith(QLatin1String("-")) || !input.isEmpty())
             return wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
         else

@@ -4,6 +4,7 @@
 #include "app/ui/AppViews.h"
 #include "app/ui/MainWindow.h"
 #include "core/AppError.h"
+#include "core/DataFolders.h"
 #include "core/FileSystem.h"
 #include "core/Reports.h"
 #include "core/Session.h"
@@ -73,7 +74,11 @@ int run(QApplication& app, bool quitWhenShown)
     const std::unique_ptr<QTemporaryDir> runFolder = makeRunFolder();
     if (!runFolder)
         return 1;
-    Session session(QCoreApplication::applicationDirPath(), runFolder->path(), prompter, chooser, clock);
+    // Installed, the program reads its installation and writes into the user's own data folder.
+    const DataFolders folders =
+        DataFolders::locate(QCoreApplication::applicationDirPath(), DataFolders::standardUserFolder());
+    Session session(folders.installation(), runFolder->path(), prompter, chooser, clock);
+    session.folders = folders;
     QtSettings settings(QStringLiteral("Kest"));
     QtHelp help(session.appPath(QStringLiteral("Help")));
     QtPrinting printing;
