@@ -82,6 +82,10 @@ bool HeadlessProgram::start()
     }
     if (!m_options.userDir.isEmpty() && !copyUserFiles())
         return false;
+    // The copy is where the program writes: an installation under share/ has no Data folder of
+    // its own for the store.
+    if (!m_options.userDir.isEmpty())
+        QDir().mkpath(m_app.filePath(QStringLiteral("Data")));
     try {
         m_form->Form_Load();
         m_form->Form_Activate();
