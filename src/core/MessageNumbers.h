@@ -75,6 +75,7 @@ enum Number : int {
     NotASatelliteList = 3068,                  // "%1 is not a satellite list. The file is not deleted."
     NotARasterFile = 3069,                     // "%1 is not a frequency step file. ..."
     ChannelsDroppedByRaster = 3070,            // "These channels have no place in the new frequency step ..."
+    SavePlanBeforeExit = 3080, // "The channel plan has been changed ... Save the device data file?"
 
     // File dialog titles.
     SaveChannelListTitle = 3100,     // "Save Channel List"
