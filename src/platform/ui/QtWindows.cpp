@@ -15,12 +15,20 @@ void QtWindows::registerView(const QString& dialogName, ViewFactory factory)
     m_factories.insert(dialogName, std::move(factory));
 }
 
+void QtWindows::keepPlaces(WindowPlaces* places, const QStringList& dialogNames)
+{
+    m_places = places;
+    m_placed = dialogNames;
+}
+
 DialogView* QtWindows::createView(Dialog& dialog)
 {
     const auto it = m_factories.constFind(dialog.name());
     DialogView* view = it != m_factories.cend() ? (*it)(dialog, m_parent) : nullptr;
     if (!view)
         view = new DialogView(dialog, m_runner, m_parent);
+    if (m_places && m_placed.contains(dialog.name()))
+        view->keepPlace(*m_places);
     view->sync();
     return view;
 }

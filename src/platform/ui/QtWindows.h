@@ -5,10 +5,12 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
 class DialogView;
+class WindowPlaces;
 
 // Dialogs shown as widget windows. Every dialog's room registers the view that binds to its
 // headless dialog; reactions run through the program's reaction runner.
@@ -27,6 +29,8 @@ public:
     // The runner, for views that a room's factory builds.
     const FormBinder::Runner& runner() const { return m_runner; }
     void registerView(const QString& dialogName, ViewFactory factory);
+    // The windows of these dialogs open where they last stood (the places are kept by `places`).
+    void keepPlaces(WindowPlaces* places, const QStringList& dialogNames);
 
     void showModal(Dialog& dialog) override;
     Dialog* showModeless(const QString& name, const Factory& make) override;
@@ -45,6 +49,8 @@ private:
     QHash<QString, ViewFactory> m_factories;
     QHash<QString, QPointer<DialogView>> m_open;
     QList<QPointer<DialogView>> m_modal;
+    WindowPlaces* m_places = nullptr;
+    QStringList m_placed;
 };
 
 // What the window system does for reactions: bring the windows up to date, let events run.
