@@ -3,8 +3,9 @@
 set -euo pipefail
 # poppler-utils: pdftotext reads back what the program prints to PDF in the tests;
 # unrtf: an RTF reader of its own that reads back the exported channel list in the tests;
+# qt6-translations-l10n: Qt's own texts (file and print dialogs, the buttons of every box) in German;
 # clang, libclang-rt-dev: the sanitizer build and the fuzz targets (libFuzzer) that .ci/run also runs.
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-utils unrtf clang libclang-rt-dev)
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n poppler-utils unrtf clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
