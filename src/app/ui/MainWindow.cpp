@@ -128,6 +128,8 @@ void MainWindow::buildStatusBar()
         auto* l = new QLabel(bar);
         l->setObjectName(QLatin1String(name));
         l->setTextFormat(Qt::PlainText);
+        // A little room after each part, so that the three read apart.
+        l->setContentsMargins(4, 0, 12, 0);
         bar->addWidget(l, stretch);
         return l;
     };
