@@ -378,7 +378,14 @@ private slots:
         registerCountingView(nextRun);
         nextRun.keepPlaces(&places, {"dlgCount"});
         nextRun.showModeless("dlgCount", makeCounting());
-        QCOMPARE(nextRun.openView("dlgCount")->geometry(), kept);
+        DialogView* again = nextRun.openView("dlgCount");
+        QCOMPARE(again->geometry(), kept);
+
+        // A window still open when the program ends keeps its place too.
+        again->move(60, 70);
+        nextRun.keepOpenPlaces();
+        QCOMPARE(settings.value("KSW410 _Duvizivire", WindowPlaces::key("dlgCount")),
+                 std::optional<QString>(QString::fromLatin1(again->saveGeometry().toBase64())));
     }
 
     // Qt's own texts (the standard buttons of every box, Qt's dialogs) speak the program's language

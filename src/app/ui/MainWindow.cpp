@@ -259,6 +259,8 @@ void MainWindow::endProgram(int status)
     m_endStatus = status;
     if (m_places && isVisible())
         m_places->save(this, PlaceName);
+    if (auto* windows = dynamic_cast<QtWindows*>(m_session.windows))
+        windows->keepOpenPlaces();
     hide();
     quitApplication(status);
 }

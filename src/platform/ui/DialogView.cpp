@@ -43,9 +43,15 @@ void DialogView::keepPlace(WindowPlaces& places)
     places.restore(this, m_dialog.name());
 }
 
+void DialogView::keepPlaceNow() const
+{
+    if (m_places)
+        m_places->save(this, m_dialog.name());
+}
+
 void DialogView::hideEvent(QHideEvent* event)
 {
-    if (m_places && !event->spontaneous())
-        m_places->save(this, m_dialog.name());
+    if (!event->spontaneous())
+        keepPlaceNow();
     QDialog::hideEvent(event);
 }

@@ -27,6 +27,8 @@ public:
     void takeOwnership(std::unique_ptr<Dialog> dialog);
     // The window opens where its dialog last stood, and keeps its place whenever it closes.
     void keepPlace(WindowPlaces& places);
+    // Keeps the window's place as it stands (when its place is kept at all).
+    void keepPlaceNow() const;
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -40,9 +40,11 @@ public:
     DialogView* openView(const QString& name) const;
     // Shows every open view's mirrors again.
     void refresh() const;
+    // The program ends: the open windows whose places are kept keep them as they stand.
+    void keepOpenPlaces() const;
 
 private:
-    DialogView* createView(Dialog& dialog);
+    DialogView* createView(Dialog& dialog, QWidget* parent);
 
     QPointer<QWidget> m_parent;
     FormBinder::Runner m_runner;
