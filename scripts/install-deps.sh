@@ -3,9 +3,10 @@
 set -euo pipefail
 # poppler-utils: pdftotext reads back what the program prints to PDF in the tests;
 # unrtf: an RTF reader of its own that reads back the exported channel list in the tests;
+# qt6-translations-l10n: Qt's own texts (file and print dialogs, the buttons of every box) in German;
 # clang, libclang-rt-dev: the sanitizer build and the fuzz targets (libFuzzer) that .ci/run also runs;
 # lintian, desktop-file-utils, appstream: the package checks of scripts/package-check.sh.
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation poppler-utils unrtf clang libclang-rt-dev)
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n poppler-utils unrtf clang libclang-rt-dev)
 packages+=(lintian desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do

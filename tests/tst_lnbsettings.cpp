@@ -373,6 +373,43 @@ private slots:
         QCOMPARE(readAll(store::storePath(s)), store);
     }
 
+    // OK shows the new inputs on the Standard page at once, whichever page shows: its lists take
+    // them and deal with the channel of the changed input now, not at the next switch of pages.
+    void okShowsTheNewInputsOnTheStandardPageAtOnce()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        app.addFixture("HighSat.txt", "Channellists/HighSat.txt");
+        MainForm form(s);
+        form.Form_Load();
+        form.Form_Activate();
+        const int highSat = static_cast<int>(s.SatelliteList.indexOf("HighSat"));
+        standard::selectSatellite(s, 1, highSat);
+        standard::selectBand(s, 1, 3);
+        standard::selectOutputChannel(s, 0);
+        standard::selectInput(s, 1);
+        standard::cmdAdd_Click(s);
+        QCOMPARE(s.channel(1).lnb, uint8_t(2));
+        s.form.tbModeIndex = 1;
+        form.tbMode_Click();
+
+        expert::cmdExpCfgLnb_Click(s);
+        auto* d = dynamic_cast<LnbSettingsDialog*>(s.windows->openDialog(LnbSettingsDialog::Name));
+        pick(*d, "band1=1");
+        app.prompter.expect(BoxAnswer::Ok, ConfirmText);
+        app.prompter.expectMessage(3001, BoxAnswer::Ok); // "Changed LNB input was used in channel list."
+        d->cmdOK_Click();
+        app.prompter.verifyDone();
+        QCOMPARE(s.form.cbxSat[1].index, 1); // user-defined
+        QCOMPARE(s.form.cbxSatBd[1].index, 0);
+        QVERIFY(s.channel(1).isEmpty());
+        QVERIFY(s.form.picExp.visible); // the Expert page still shows
+
+        s.form.tbModeIndex = 0;
+        form.tbMode_Click(); // nothing is left to ask
+        QCOMPARE(app.prompter.shown().size(), 2);
+    }
+
     // After OK the Expert page shows its current record again, as the store now holds it.
     void okReloadsTheExpertPageAtItsRecord()
     {

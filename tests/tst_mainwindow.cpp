@@ -2,13 +2,18 @@
 #include "core/AppError.h"
 #include "expert/ui/ExpertView.h"
 #include "plan/ui/StandardView.h"
+#include "platform/Settings.h"
 #include "platform/ui/BgrColour.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlaces.h"
 #include "support/StartedProgram.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +31,29 @@ namespace
 // The main window, not yet shown, on a session whose controls keep their design state.
 struct Fixture : StartedProgram {
     Fixture() : StartedProgram({.loaded = false, .firstShown = false, .window = Window::Created}) {}
+};
+
+// A started program in its window (not shown): the first-show set-up done, the plan as the start
+// left it.
+struct Started : StartedProgram {
+    Started() : StartedProgram({.window = Window::Created}) {}
+
+    // The technician changes the plan: input 1 gets another band.
+    void changePlan()
+    {
+        QComboBox* band = window->standardView()->cbxSatBd[0];
+        const int other = band->currentIndex() == 1 ? 2 : 1;
+        band->setCurrentIndex(other);
+        emit band->activated(other);
+    }
+    // File > Save Hex-File into `name` of the user's folder.
+    void saveHexFile(const QString& name)
+    {
+        app.chooser.expect(workPath(name));
+        app.prompter.expectMessage(3022); // "Data saved successfull."
+        window->findChild<QAction*>("mSave")->trigger();
+    }
+    QString status(const char* label) const { return window->findChild<QLabel*>(label)->text(); }
 };
 
 QStringList actionNames(const QWidget* menu)
@@ -55,10 +83,10 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
         // The recent files come in between the two last separators.
-        QTest::newRow("file") << "mFile" << QStringList{"mLPrj",      "mSPrj", "-",       "mOpen",     "mSave",
-                                                        "-",          "mExp",  "mExpPdf", "-",         "mPrint2",
-                                                        "mPrintPrv",  "-",     "mCheckPlan", "-",      "-",
-                                                        "mEnd"};
+        QTest::newRow("file") << "mFile"
+                              << QStringList{"mLPrj",      "mSPrj",   "-", "mOpen",   "mSave",     "-",
+                                             "mExp",       "mExpPdf", "-", "mPrint2", "mPrintPrv", "-",
+                                             "mCheckPlan", "-",       "-", "mEnd"};
         QTest::newRow("raster") << "mRMain" << QStringList{"mRZrl0", "-", "mRAdd", "mREdit", "mRDel"};
         QTest::newRow("view") << "mViewMain" << QStringList{"mPlan"};
         QTest::newRow("satellites") << "mSatMain" << QStringList{"mSatAdd", "mSatEdit", "mSatDel"};
@@ -315,6 +343,111 @@ private slots:
             QCOMPARE(f.window->quits, QList<int>{0});
             QVERIFY(!f.window->isVisible());
         }
+    }
+
+    // The title names the file the plan was last saved to or loaded from, and marks a plan that
+    // changed since; the status bar shows the raster, the working mode and that file.
+    void titleMarksAChangedPlan()
+    {
+        Started p;
+        QCOMPARE(p.window->windowTitle(), QString("KSW410 "));
+        QCOMPARE(p.status("stsRaster"), QString("Frequency steps: ZRL640"));
+        QCOMPARE(p.status("stsMode"), "Operation mode: " + p.s().form.cbxCfg.text());
+        QVERIFY(p.status("stsFile").isEmpty());
+
+        p.changePlan();
+        QCOMPARE(p.window->windowTitle(), QString("KSW410 *"));
+
+        p.saveHexFile("Plant.hex");
+        QCOMPARE(p.window->windowTitle(), QString("Plant.hex - KSW410"));
+        QCOMPARE(p.status("stsFile"), QDir::toNativeSeparators(p.workPath("Plant.hex")));
+
+        p.changePlan();
+        QCOMPARE(p.window->windowTitle(), QString("Plant.hex* - KSW410"));
+        p.changePlan(); // back to the band the file holds: nothing left to save
+        QCOMPARE(p.window->windowTitle(), QString("Plant.hex - KSW410"));
+
+        p.window->findChild<QAction*>("mLng0")->trigger();
+        QCOMPARE(p.status("stsRaster"), QString("Frequenzraster: ZRL640"));
+        QVERIFY(p.status("stsMode").startsWith("Betriebsmode: "));
+    }
+
+    // Exit and the close box ask before a changed plan is lost: Yes saves the device data file
+    // and ends only once it is written, No ends as before, Cancel stays.
+    void exitAsksForAChangedPlan_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<BoxAnswer>("answer");
+        QTest::addColumn<bool>("fileChosen"); // Yes: the save dialog is answered, not cancelled
+        QTest::addColumn<bool>("ends");
+        for (const bool closeBox : {false, true}) {
+            const char* way = closeBox ? "close box" : "Exit";
+            QTest::addRow("%s, Yes", way) << closeBox << BoxAnswer::Yes << true << true;
+            QTest::addRow("%s, Yes, save dialog cancelled", way)
+                << closeBox << BoxAnswer::Yes << false << false;
+            QTest::addRow("%s, No", way) << closeBox << BoxAnswer::No << false << true;
+            QTest::addRow("%s, Cancel", way) << closeBox << BoxAnswer::Cancel << false << false;
+        }
+    }
+    void exitAsksForAChangedPlan()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(BoxAnswer, answer);
+        QFETCH(bool, fileChosen);
+        QFETCH(bool, ends);
+        Started p;
+        p.window->show();
+        p.changePlan();
+        p.app.prompter.expectMessage(3080, answer);
+        if (answer == BoxAnswer::Yes && fileChosen) {
+            p.app.chooser.expect(p.workPath("Plant.hex"));
+            p.app.prompter.expectMessage(3022);
+        } else if (answer == BoxAnswer::Yes) {
+            p.app.chooser.expect(std::nullopt);
+        }
+        if (closeBox)
+            p.window->close();
+        else
+            p.window->findChild<QAction*>("mEnd")->trigger();
+
+        const MessageBoxRequest& question = p.app.prompter.shown().first();
+        QCOMPARE(question.buttons, BoxButtons::YesNoCancel);
+        QCOMPARE(question.kind, BoxKind::Question);
+        QCOMPARE(p.window->quits, ends ? QList<int>{0} : QList<int>{});
+        QCOMPARE(p.window->isVisible(), !ends);
+        QCOMPARE(QFile::exists(p.workPath("Plant.hex")), fileChosen);
+    }
+
+    // Once the plan is saved, or back as its file holds it, the program ends without a question.
+    void exitAfterSavingDoesNotAsk()
+    {
+        Started p;
+        p.window->show();
+        p.changePlan();
+        p.saveHexFile("Plant.hex");
+        p.window->close();
+        QCOMPARE(p.window->quits, QList<int>{0});
+    }
+
+    // The window opens where it stood, as large as it was, when it last closed.
+    void windowKeepsItsPlace()
+    {
+        MemorySettings settings;
+        WindowPlaces places(settings, [] { return QStringLiteral("KSW410 _Duvizivire"); });
+        const QRect kept(QPoint(40, 30), twips::size(13000, 9500));
+        {
+            Started p;
+            p.window->keepPlace(places);
+            p.window->show();
+            p.window->setGeometry(kept);
+            p.window->findChild<QAction*>("mEnd")->trigger();
+            QCOMPARE(p.window->quits, QList<int>{0});
+        }
+        QVERIFY(settings.value("KSW410 _Duvizivire", WindowPlaces::key(MainWindow::PlaceName)));
+        Started p;
+        p.window->keepPlace(places);
+        p.window->show();
+        QCOMPARE(p.window->geometry(), kept);
     }
 };
 

@@ -161,6 +161,33 @@ private slots:
         view->close();
         QTRY_VERIFY(!view);
     }
+
+    // Escape and Ctrl+W close the frequency-plan window as its close box does.
+    void keysCloseTheWindow_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void keysCloseTheWindow()
+    {
+        QFETCH(QKeySequence, key);
+        QtWindows windows;
+        registerPlanViews(windows);
+        SmallPlan p;
+        p.s().windows = &windows;
+        TestWindow window(p.s(), p.form);
+        windows.setParent(&window);
+        windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
+        window.show();
+        window.findChild<QAction*>("mPlan")->trigger();
+        QPointer<PlanView> view = qobject_cast<PlanView*>(windows.openView(PlanWindow::Name));
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTest::keySequence(view, key);
+        QTRY_VERIFY(!view); // closed through the window's unload, not merely hidden
+        QCOMPARE(windows.openDialog(PlanWindow::Name), nullptr);
+    }
 };
 
 QTEST_MAIN(TestPlanView)

@@ -87,6 +87,49 @@ private slots:
         QVERIFY(
             readAll(app.appPath("ZRL640.map")).startsWith("\"10760MHz\",1,1,7\r\n\"10840MHz\",2,2,7\r\n"));
     }
+
+    // Escape leaves the editor as Cancel does: the raster file stays as it was. In the cell editor
+    // Escape only drops the cell's edit.
+    void escapeLeavesAsCancelDoes()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        MainForm form(s);
+        form.Form_Load();
+        form.Form_Activate();
+        QtWindows windows;
+        windows.setRunner([](const FormBinder::Reaction& reaction) { reaction(); });
+        registerRasterViews(windows);
+        QtWindowEvents events([&windows] { windows.refresh(); });
+        s.windows = &windows;
+        s.events = &events;
+        const QByteArray before = readAll(app.appPath("ZRL640.map"));
+
+        form.mREdit_Click();
+        auto* view = qobject_cast<RasterEditorView*>(windows.openView(QStringLiteral("dlgNewTP")));
+        QVERIFY(view);
+        view->sync();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTableWidget* grid = view->flgTPMap;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(2, 1)).center());
+        QTRY_VERIFY(view->txtCellTxt->hasFocus());
+        QTest::keyClicks(view->txtCellTxt, QStringLiteral("1170"));
+        QTest::keyClick(view->txtCellTxt, Qt::Key_Return);
+        QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("1170"));
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(3, 1)).center());
+        QTRY_VERIFY(view->txtCellTxt->hasFocus());
+        QTest::keyClick(view->txtCellTxt, Qt::Key_Escape);
+        QVERIFY(!view->txtCellTxt->isVisible());
+        QVERIFY(windows.openView(QStringLiteral("dlgNewTP")));
+
+        QTRY_VERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QTRY_VERIFY(!windows.openView(QStringLiteral("dlgNewTP")));
+        QCOMPARE(readAll(app.appPath("ZRL640.map")), before);
+    }
 };
 
 QTEST_MAIN(TestRasterEditorView)

@@ -1,6 +1,8 @@
+#include "core/FileDialogs.h"
 #include "core/MessageCatalogue.h"
 #include "plan/ChannelList.h"
 #include "plan/StandardPage.h"
+#include "platform/Settings.h"
 #include "satellites/DvbScanTableConverter.h"
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteEditor.h"
@@ -601,6 +603,75 @@ private slots:
         QCOMPARE(app.chooser.pending(), 0);
     }
 
+    // The file a satellite command chooses goes into the name field the file commands share (the
+    // next dialog proposes it); the last-used folder stays that of the other file commands.
+    void satelliteCommandsKeepTheChosenName_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Create") << "create";
+        QTest::newRow("Edit") << "edit";
+        QTest::newRow("Delete") << "delete";
+    }
+    void satelliteCommandsKeepTheChosenName()
+    {
+        QFETCH(QString, command);
+        TestApp app;
+        Session& s = *app.session;
+        const QString path = app.appPath("Channellists/Thor 0.8W.txt");
+        app.chooser.expect(path);
+        if (command == "create") {
+            app.prompter.expect(BoxAnswer::Yes, GetMessageText(s, 3008));
+            satellites::mSatAdd_Click(s);
+        } else if (command == "edit") {
+            satellites::mSatEdit_Click(s);
+        } else {
+            app.prompter.expect(BoxAnswer::No, "Delete the file");
+            satellites::mSatDel_Click(s);
+        }
+        QCOMPARE(s.lastFileName, QString("Thor 0.8W.txt"));
+        QVERIFY(s.lastFolder.isEmpty());
+        if (auto* d = s.windows->openDialog(D::Name))
+            d->unload();
+
+        app.chooser.expect(std::nullopt);
+        satellites::mSatEdit_Click(s);
+        QCOMPARE(app.chooser.requests().last().fileName, QString("Thor 0.8W.txt"));
+    }
+
+    // Each kind of file remembers, in the stored settings, the folder its last file was chosen in:
+    // the next run opens there until a file of its own is taken, a folder that has gone is passed
+    // over, and another kind knows nothing of it.
+    void eachKindOfFileRemembersItsFolder()
+    {
+        MemorySettings stored;
+        QTemporaryDir lists;
+        QVERIFY(lists.isValid());
+        const QString path = lists.filePath("Own.txt");
+        {
+            TestApp app;
+            Session& s = *app.session;
+            s.settings = &stored;
+            QVERIFY(QFile::copy(app.appPath("Channellists/Thor 0.8W.txt"), path));
+            app.chooser.expect(path);
+            satellites::mSatEdit_Click(s);
+            QCOMPARE(app.chooser.requests().last().folder, QDir::currentPath() + "/");
+        }
+        TestApp app;
+        Session& s = *app.session;
+        s.settings = &stored;
+        app.chooser.expect(std::nullopt);
+        satellites::mSatEdit_Click(s);
+        QCOMPARE(app.chooser.requests().last().folder, lists.path() + "/");
+        QCOMPARE(filedialog::initialFolder(s, FileDialogRequest::Kind::Project), QDir::currentPath() + "/");
+        s.lastFolder = "/elsewhere/";
+        QCOMPARE(filedialog::initialFolder(s, FileDialogRequest::Kind::SatelliteList),
+                 QString("/elsewhere/"));
+        s.lastFolder.clear();
+        QVERIFY(lists.remove());
+        QCOMPARE(filedialog::initialFolder(s, FileDialogRequest::Kind::SatelliteList),
+                 QDir::currentPath() + "/");
+    }
+
     // Delete Satellite starts among the satellite lists with an empty name field, whatever the last
     // dialog left (here a project just saved), and asks before it deletes: only Yes deletes.
     void deleteAsksFirst_data()
@@ -643,7 +714,9 @@ private slots:
         if (!yes)
             QCOMPARE(readAll(path), bytes);
         QCOMPARE(QFile::exists(path), !yes);
-        QCOMPARE(s.lastFileName, QStringLiteral("job.cfg")); // deleting chooses no file to remember
+        // The chosen file goes into the name field the file commands share; the folder stays.
+        QCOMPARE(s.lastFileName, QStringLiteral("Thor 0.8W.txt"));
+        QCOMPARE(s.lastFolder, app.tempDir() + '/');
     }
 
     // Delete Satellite deletes satellite lists only: a file that is not a ".txt" directly in

@@ -6,16 +6,22 @@
 #include "platform/Settings.h"
 #include "platform/Windows.h"
 #include "platform/ui/DialogView.h"
+#include "platform/ui/PdfPrinting.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtHelp.h"
-#include "platform/ui/PdfPrinting.h"
+#include "platform/ui/QtPrompter.h"
 #include "platform/ui/QtSettings.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/QtWindows.h"
+#include "platform/ui/WindowPlaces.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -24,6 +30,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <functional>
 
 namespace
 {
@@ -34,9 +41,15 @@ class CountingDialog : public Dialog
 public:
     explicit CountingDialog(QString name = QStringLiteral("dlgCount")) : m_name(std::move(name)) {}
     QString name() const override { return m_name; }
-    void cmdCount_Click() { ++count; }
+    void cmdCount_Click()
+    {
+        ++count;
+        if (onCount)
+            onCount();
+    }
     void cmdOK_Click() { unload(); }
     int count = 0;
+    std::function<void()> onCount;
 
 private:
     QString m_name;
@@ -68,6 +81,17 @@ void registerCountingView(QtWindows& windows, QWidget* parent = nullptr)
     windows.setParent(parent);
     windows.registerView(QStringLiteral("dlgCount"), [](Dialog& d, QWidget* p) -> DialogView* {
         return new CountingView(static_cast<CountingDialog&>(d), {}, p);
+    });
+}
+
+// Answers the box in front with `button`, once the box shows; records the window it belongs to.
+void answerBox(QMessageBox::StandardButton button, QPointer<QWidget>* owner)
+{
+    QTimer::singleShot(0, [button, owner] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        *owner = box->parentWidget();
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
     });
 }
 
@@ -294,6 +318,121 @@ private slots:
         QVERIFY(window->toPlainText().contains("999.html"));
         help.closeAll();
         QVERIFY(!window);
+    }
+
+    // A box asked for by a dialog's reaction belongs to that dialog, and the dialog has the keys
+    // again when the box closes; a box of the main window's own reactions belongs to it.
+    void boxBelongsToTheWindowThatAsked()
+    {
+        QWidget main;
+        main.setObjectName("frmMain");
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QtPrompter prompter(&main);
+        QtWindows windows;
+        registerCountingView(windows, &main);
+        auto* dialog = windows.showModelessAs<CountingDialog>("dlgCount", makeCounting());
+        DialogView* view = windows.openView("dlgCount");
+        auto* ok = view->findChild<QPushButton*>("cmdOK");
+        view->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), view);
+        ok->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+
+        QPointer<QWidget> owner;
+        BoxAnswer answer = BoxAnswer::Ok;
+        dialog->onCount = [&] {
+            answerBox(QMessageBox::Retry, &owner);
+            answer = prompter.show({.title = "KSW410_Duvizivire",
+                                    .text = "Frequency is not a number.",
+                                    .buttons = BoxButtons::RetryCancel});
+        };
+        view->findChild<QPushButton*>("cmdCount")->click(); // the keys stay with OK
+        QCOMPARE(answer, BoxAnswer::Retry);
+        QCOMPARE(owner.data(), view);
+        QTRY_COMPARE(QApplication::activeWindow(), view);
+        QCOMPARE(QApplication::focusWidget(), ok);
+
+        answerBox(QMessageBox::Ok, &owner);
+        prompter.show({.title = "KSW410_Duvizivire", .text = "Data saved successfull."});
+        QCOMPARE(owner.data(), &main);
+    }
+
+    // A dialog whose place is kept opens where it last closed, in this run and the next.
+    void dialogOpensWhereItLastClosed()
+    {
+        MemorySettings settings;
+        WindowPlaces places(settings, [] { return QStringLiteral("KSW410 _Duvizivire"); });
+        QtWindows windows;
+        registerCountingView(windows);
+        windows.keepPlaces(&places, {"dlgCount"});
+        windows.showModeless("dlgCount", makeCounting());
+        DialogView* view = windows.openView("dlgCount");
+        const QRect kept(155, 125, 310, 220);
+        view->setGeometry(kept);
+        QTest::mouseClick(view->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        QTRY_VERIFY(!windows.openView("dlgCount"));
+        QVERIFY(settings.value("KSW410 _Duvizivire", WindowPlaces::key("dlgCount")));
+
+        QtWindows nextRun;
+        registerCountingView(nextRun);
+        nextRun.keepPlaces(&places, {"dlgCount"});
+        nextRun.showModeless("dlgCount", makeCounting());
+        DialogView* again = nextRun.openView("dlgCount");
+        QCOMPARE(again->geometry(), kept);
+
+        // A window still open when the program ends keeps its place too.
+        again->move(60, 70);
+        nextRun.keepOpenPlaces();
+        QCOMPARE(settings.value("KSW410 _Duvizivire", WindowPlaces::key("dlgCount")),
+                 std::optional<QString>(QString::fromLatin1(again->saveGeometry().toBase64())));
+    }
+
+    // Qt's own texts (the standard buttons of every box, Qt's dialogs) speak the program's language
+    // and change with it.
+    void qtTextsFollowTheLanguage()
+    {
+        QtTranslations translations;
+        translations.follow(0);
+        if (!translations.translated())
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        {
+            QMessageBox box;
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("&Ja"));
+            QCOMPARE(box.button(QMessageBox::No)->text(), QString("&Nein"));
+            QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Abbrechen"));
+        }
+        for (const int english : {1, 2}) {
+            translations.follow(english);
+            QVERIFY(!translations.translated());
+            QMessageBox box;
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+            QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("&Yes"));
+            QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Cancel"));
+            translations.follow(0);
+        }
+    }
+
+    // The help window closes with Escape and with Ctrl+W: there may be no window manager whose
+    // close box would.
+    void helpWindowClosesWithKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void helpWindowClosesWithKeys()
+    {
+        QFETCH(QKeySequence, key);
+        QTemporaryDir folder;
+        QVERIFY(writeAll(folder.filePath("index.html"), "<html><body>Contents</body></html>"));
+        QtHelp help(folder.path());
+        help.showContents();
+        QPointer<QTextBrowser> window = help.window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keySequence(window, key);
+        QTRY_VERIFY(!window);
     }
 
     void printingToPdf()

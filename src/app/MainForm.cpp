@@ -11,6 +11,7 @@
 #include "datafile/DataFileCommands.h"
 #include "expert/ExpertPanel.h"
 #include "plan/ChannelStore.h"
+#include "plan/PlanFingerprint.h"
 #include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
@@ -28,7 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-MainForm::MainForm(Session& session) : m_s(session)
+MainForm::MainForm(Session& session) : m_s(session), m_keptPlan(planFingerprint(session))
 {
     // The Expert page shows the store's records; the raster selection below it rewrites them.
     m_s.onRasterSelected = [](Session& s) {
@@ -170,6 +171,8 @@ void MainForm::Form_Load()
     modes::ShowModePicture(s, device::workingModePicture(0));
 
     f.picStd.visible = true;
+    // The plan the program starts with has nothing to be saved.
+    m_keptPlan = planFingerprint(s);
 }
 
 void MainForm::Form_Activate()
@@ -181,6 +184,8 @@ void MainForm::Form_Activate()
     }
     if (s.setupDone)
         return;
+    // The set-up offers the working modes; what it changes of the plan is still the start's.
+    const bool unchanged = !planChanged();
     for (auto& list : s.form.cbxDiseqc)
         list.enabled = true;
     s.form.tbMode.visible = true;
@@ -191,6 +196,8 @@ void MainForm::Form_Activate()
     s.form.vscrCfg.maximum = device::WorkingModeTotal - 1;
     modes::FillWorkingModeList(s);
     s.setupDone = true;
+    if (unchanged)
+        m_keptPlan = planFingerprint(s);
 }
 
 void MainForm::closeBox()
@@ -202,8 +209,26 @@ void MainForm::closeBox()
 
 void MainForm::mEnd_Click()
 {
+    if (!queryUnload())
+        return;
     BandStore::of(m_s).clear();
     throw ProgramEnd{0};
+}
+
+bool MainForm::queryUnload()
+{
+    if (!planChanged())
+        return true;
+    const BoxAnswer answer = reports::AskQuestion(m_s, msg::SavePlanBeforeExit, reports::applicationTitle(),
+                                                  BoxIcon::Question, BoxButtons::YesNoCancel, BoxAnswer::Yes);
+    if (answer == BoxAnswer::Yes)
+        return saveHexFile();
+    return answer == BoxAnswer::No;
+}
+
+bool MainForm::planChanged() const
+{
+    return planFingerprint(m_s) != m_keptPlan;
 }
 
 void MainForm::mLPrj_Click()
@@ -226,14 +251,23 @@ void MainForm::mOpen_Click()
 
 void MainForm::mSave_Click()
 {
-    if (datafile::SaveHexFile(m_s))
-        remember(RecentFiles::Kind::DataFile);
+    saveHexFile();
+}
+
+bool MainForm::saveHexFile()
+{
+    if (!datafile::SaveHexFile(m_s))
+        return false;
+    remember(RecentFiles::Kind::DataFile);
+    return true;
 }
 
 void MainForm::remember(RecentFiles::Kind kind)
 {
     // The commands keep the file they took as the last-used folder and file name.
-    m_recent.add(*m_s.settings, shell::settingsApplication(m_s), kind, m_s.lastFolder + m_s.lastFileName);
+    m_planFile = m_s.lastFolder + m_s.lastFileName;
+    m_keptPlan = planFingerprint(m_s);
+    m_recent.add(*m_s.settings, shell::settingsApplication(m_s), kind, m_planFile);
 }
 
 void MainForm::mRecent_Click(int k)

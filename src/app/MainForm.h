@@ -3,6 +3,7 @@
 #include "app/RecentFiles.h"
 #include "platform/InstanceLock.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -22,8 +23,21 @@ public:
     // Life cycle. Form_Load and every reaction may throw ProgramEnd after a fatal box.
     void Form_Load();
     void Form_Activate();
-    void closeBox();   // the window's close box: help windows closed, temporary files deleted
-    void mEnd_Click(); // File > Exit: per-band store deleted, program ends at once
+    void closeBox(); // the window's close box: help windows closed, temporary files deleted
+    // File > Exit: per-band store deleted, program ends at once (after queryUnload; when it keeps
+    // the program running, nothing else happens).
+    void mEnd_Click();
+    // Before Exit and the close box end the program: while the plan has changed since the last
+    // device data file or project was written or read, msg::SavePlanBeforeExit asks. Yes runs Save
+    // Hex-File and lets the program end only when the file was written; No lets it end; Cancel
+    // keeps it running. True when the program may end.
+    bool queryUnload();
+
+    // Whether the plan differs from what the last device data file or project written or read
+    // holds (before any: from the plan the start-up left).
+    bool planChanged() const;
+    // That file's full path; empty before any.
+    const QString& planFile() const { return m_planFile; }
 
     // Menus
     void mLPrj_Click(); // Load Project
@@ -59,10 +73,15 @@ public:
     void tbMode_Click();
 
 private:
-    // A project or device data file was loaded or saved: it goes to the top of the recent files.
+    // A project or device data file was loaded or saved: it goes to the top of the recent files,
+    // and the plan counts as kept in it.
     void remember(RecentFiles::Kind kind);
+    bool saveHexFile();
 
     Session& m_s;
+    // The plan's fingerprint when it was last written or read (planFingerprint).
+    QByteArray m_keptPlan;
+    QString m_planFile;
     RecentFiles m_recent;
     // Held from start-up to the end: one program per installation folder, since two would share
     // the channel plan store and the temporary files.

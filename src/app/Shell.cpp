@@ -94,7 +94,7 @@ void UpdRasMenu(Session& s)
 
 QString settingsApplication(const Session& s)
 {
-    return s.DeviceName + QStringLiteral("_Duvizivire");
+    return s.settingsApplication();
 }
 
 int StoredLanguage(const Session& s)

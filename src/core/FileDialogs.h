@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/FileChooser.h"
+
 #include <QString>
 
 class Session;
-struct FileDialogRequest;
 
 // What the main window's file commands share about their file dialog.
 namespace filedialog
@@ -27,5 +28,18 @@ QString savedPath(const QString& path, const FileDialogRequest& request, const Q
 
 // Takes the last-used folder (up to and including the last separator) and file name from a path.
 void rememberPath(Session& session, const QString& path);
+// Takes only the file name of a path into the last-used file name: the name field of the one file
+// dialog the commands share keeps it, while the last-used folder stays the one of the export,
+// project and device data file commands.
+void rememberFileName(Session& session, const QString& path);
+
+// The folder a dialog of `kind` opens in: the last-used folder; before this run has one, the folder
+// the kind's last file was chosen in (kept in the stored settings) while it exists; else the current
+// directory, followed by a separator when `withSeparator`.
+QString initialFolder(const Session& session, FileDialogRequest::Kind kind, bool withSeparator = true);
+// Stores the folder of `path` as the one the next dialog of `kind` opens in (nothing for Other).
+void rememberFolder(Session& session, FileDialogRequest::Kind kind, const QString& path);
+// The stored setting that keeps the folder of `kind`; empty for Other.
+QString folderKey(FileDialogRequest::Kind kind);
 
 } // namespace filedialog

@@ -77,6 +77,7 @@ enum Number : int {
     ChannelsDroppedByRaster = 3070,            // "These channels have no place in the new frequency step ..."
     InstallationFileNotDeleted = 3072,         // "%1 belongs to the program's installation ... not deleted."
     InstallationFileNotOverwritten = 3073,     // "%1 belongs to the program's installation ... other name."
+    SavePlanBeforeExit = 3080, // "The channel plan has been changed ... Save the device data file?"
 
     // File dialog titles.
     SaveChannelListTitle = 3100,     // "Save Channel List"

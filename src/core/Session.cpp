@@ -38,6 +38,11 @@ QString Session::appPath(const QString& relative) const
     return appDir + QLatin1Char('/') + relative;
 }
 
+QString Session::settingsApplication() const
+{
+    return DeviceName + QStringLiteral("_Duvizivire");
+}
+
 QString Session::tempPath(const QString& name) const
 {
     return tempDir + name;
@@ -63,6 +68,8 @@ std::optional<QString> Session::chooseFile(const FileDialogRequest& request)
 {
     events->refresh();
     const std::optional<QString> chosen = chooser->choose(request);
+    if (chosen)
+        filedialog::rememberFolder(*this, request.kind, *chosen);
     // Every save command, and its question about an existing file, works on the name with the
     // ending of the chosen filter.
     if (!chosen || request.mode != FileDialogRequest::Mode::Save)

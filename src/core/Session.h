@@ -69,7 +69,9 @@ public:
     std::function<void(Session&)> onRasterSelected;
 
     QString appPath(const QString& relative) const; // appDir + '/' + relative
-    QString tempPath(const QString& name) const;    // tempDir + name
+    // Where the stored settings of the program live: the device name followed by "_Duvizivire".
+    QString settingsApplication() const;
+    QString tempPath(const QString& name) const; // tempDir + name
 
     // Device identity
     QString DeviceName;

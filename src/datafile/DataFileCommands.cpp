@@ -34,13 +34,6 @@ const QString SaveFilter = QStringLiteral("*.hex (Data-Files)|*.hex|*.* (all Fil
 const QString OpenFilter =
     QStringLiteral("*.hex (Data-Files)|*.hex|*.old (old Data-Files)|*.old|*.* (all Files)|*.*|");
 
-QString initialFolder(const Session& s, bool withSeparator)
-{
-    if (!s.lastFolder.isEmpty())
-        return s.lastFolder;
-    return QDir::currentPath() + (withSeparator ? QStringLiteral("/") : QString());
-}
-
 AppError cancelled()
 {
     return AppError{ErrNo::DialogCancelled, MainFormSource, QStringLiteral("Cancel")};
@@ -131,7 +124,8 @@ bool SaveHexFile(Session& s)
     request.mode = FileDialogRequest::Mode::Save;
     request.title = GetMessageText(s, msg::SaveDataFileTitle);
     request.filter = filedialog::qtFilter(SaveFilter);
-    request.folder = initialFolder(s, true);
+    request.kind = FileDialogRequest::Kind::DataFile;
+    request.folder = filedialog::initialFolder(s, request.kind, true);
     request.fileName = s.DataFileName;
 
     QString path;
@@ -289,7 +283,8 @@ bool LoadHexFile(Session& s)
     request.mode = FileDialogRequest::Mode::Open;
     request.title = GetMessageText(s, msg::OpenDataFileTitle);
     request.filter = filedialog::qtFilter(OpenFilter);
-    request.folder = initialFolder(s, false);
+    request.kind = FileDialogRequest::Kind::DataFile;
+    request.folder = filedialog::initialFolder(s, request.kind, false);
     request.fileName = s.DataFileName;
 
     QString path;

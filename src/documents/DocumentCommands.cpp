@@ -74,7 +74,8 @@ std::optional<QString> chooseTarget(Session& s, const FileKind& kind)
     request.mode = FileDialogRequest::Mode::Save;
     request.title = GetMessageText(s, msg::SaveChannelListTitle);
     request.filter = filedialog::qtFilter(kind.filter);
-    request.folder = s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : s.lastFolder;
+    request.kind = FileDialogRequest::Kind::Export;
+    request.folder = filedialog::initialFolder(s, request.kind);
     request.fileName = proposedName(s.lastFileName);
     for (;;) {
         const std::optional<QString> chosen = s.chooseFile(request);

@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "expert/ExpertPanel.h"
 #include "plan/ChannelStore.h"
+#include "plan/StandardPage.h"
 
 #include <memory>
 
@@ -138,6 +139,9 @@ void LnbSettingsDialog::cmdOK_Click()
     // The overview lists every record: it shows the cleared ones at once, not after the next Save.
     expert::FillExpertOverview(s);
     unload();
+    // The Standard page shows the new inputs at once, not only after the next switch to it; its
+    // lists' reactions deal with the channel list entries of changed inputs now.
+    standard::takeInputs(s);
 }
 
 void LnbSettingsDialog::cmdCancel_Click()

@@ -13,7 +13,8 @@ class Session;
 
 // The LNB input settings dialog `dlgLnbSet`: band (or unused) and DiSEqC command of each of the four
 // inputs, set without the satellite lists of the Standard page. Every pick stays in the dialog until
-// OK; OK writes the four inputs and clears the store records whose input no longer matches them.
+// OK; OK writes the four inputs and clears the store records whose input no longer matches them,
+// and the Standard page's input lists take the new inputs at once.
 // Cancel and the close box leave the inputs and the store as they were.
 class LnbSettingsDialog : public Dialog
 {

@@ -401,6 +401,12 @@ void showStandardPage(Session& s)
     MainFormControls& f = s.form;
     f.picStd.visible = true;
     f.picExp.visible = false;
+    takeInputs(s);
+}
+
+void takeInputs(Session& s)
+{
+    MainFormControls& f = s.form;
     for (int i = 0; i < device::InputCount; ++i) {
         const LnbInput input = s.lnbInputs[i];
         if (f.cbxSat[i].count() > 0)

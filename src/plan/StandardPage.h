@@ -56,6 +56,8 @@ bool InputStillMatches(const Session& session, int input, int satellite, int ban
 
 // Back to the Standard page: the input lists take the LnbInput records, running their reactions.
 void showStandardPage(Session& session);
+// The input lists take the LnbInput records, running their reactions, whichever page shows.
+void takeInputs(Session& session);
 
 // Selects position p in the output-channel list (-1: no selection) and runs its reaction.
 void selectOutputChannel(Session& session, int p);

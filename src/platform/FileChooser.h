@@ -6,7 +6,11 @@
 // Open and save dialogs go through this seam.
 struct FileDialogRequest {
     enum class Mode { Open, Save };
+    // The kind of file the dialog is for: each kind remembers, between runs, the folder its last
+    // file was chosen in. Other: a dialog that opens where its command says, and remembers nothing.
+    enum class Kind { Other, DataFile, Project, SatelliteList, Export };
     Mode mode = Mode::Open;
+    Kind kind = Kind::Other;
     QString title;
     QString filter;   // Qt filter text, e.g. "HEX-Files (*.hex);;All Files (*.*)"
     QString folder;   // initial folder; empty = current directory

@@ -31,7 +31,8 @@ FileDialogRequest projectDialog(const Session& s, FileDialogRequest::Mode mode, 
     request.mode = mode;
     request.title = GetMessageText(s, titleMessage);
     request.filter = filedialog::qtFilter(QStringLiteral("*.cfg (Config-Files)|*.cfg|*.* (all Files)|*.*"));
-    request.folder = s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : s.lastFolder;
+    request.kind = FileDialogRequest::Kind::Project;
+    request.folder = filedialog::initialFolder(s, request.kind);
     request.fileName = fileName;
     return request;
 }

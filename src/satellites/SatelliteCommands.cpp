@@ -29,7 +29,8 @@ FileDialogRequest requestFor(const Session& s, FileDialogRequest::Mode mode, msg
     request.title = GetMessageText(s, title);
     request.filter =
         filedialog::qtFilter(QStringLiteral("*.txt (Satellite-Files)|*.txt|*.* (all Files)|*.*"));
-    request.folder = s.lastFolder.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : s.lastFolder;
+    request.kind = FileDialogRequest::Kind::SatelliteList;
+    request.folder = filedialog::initialFolder(s, request.kind);
     request.fileName = s.lastFileName;
     return request;
 }
@@ -70,6 +71,7 @@ std::optional<QString> chooseExisting(Session& s, FileDialogRequest request, Box
             reportCancelled(s);
             return std::nullopt;
         }
+        filedialog::rememberFileName(s, *chosen);
         if (QFileInfo::exists(*chosen))
             return chosen;
         const BoxAnswer answer =
@@ -94,6 +96,7 @@ void mSatAdd_Click(Session& s)
             reportCancelled(s);
             return;
         }
+        filedialog::rememberFileName(s, *chosen);
         if (!QFileInfo::exists(*chosen)) {
             openEditor(s, *chosen, SatelliteEditor::Mode::Create, false);
             return;

@@ -4,7 +4,8 @@ class Session;
 
 // The commands of the satellite menu. Each does nothing while another command is at work; while
 // the satellite editor is open, each brings it to the front instead, so that its edits are not
-// left behind in a second window.
+// left behind in a second window. The file each chooses goes into the last-used file name that all
+// file commands share; the last-used folder stays that of the other file commands.
 namespace satellites
 {
 

@@ -1,5 +1,6 @@
 #include "satellites/SatelliteFileCommands.h"
 
+#include "core/FileDialogs.h"
 #include "core/FileSystem.h"
 #include "core/MessageCatalogue.h"
 #include "core/MessageNumbers.h"
@@ -60,6 +61,7 @@ std::optional<DvbScanTableConverter::Import> SatelliteFileCommands::chooseScanTa
     const std::optional<QString> path = m_s.chooseFile(request);
     if (!path)
         return std::nullopt;
+    filedialog::rememberFileName(m_s, *path);
     DvbScanTableConverter::Import table = DvbScanTableConverter::importTable(*path);
     if (table.error) {
         reports::ShowFileError(m_s, table.error, msg::ErrorInFileReadingAborted);

@@ -32,9 +32,8 @@ QString cssColour(std::uint32_t bgr)
 } // namespace
 
 MainMenus::MainMenus(QMainWindow& window, Session& session, MainForm& form, FormBinder& binder,
-                     FormBinder::Runner runner, std::function<void()> endProgram)
-    : m_window(window), m_session(session), m_form(form), m_binder(binder), m_react(std::move(runner)),
-      m_endProgram(std::move(endProgram))
+                     FormBinder::Runner runner)
+    : m_window(window), m_session(session), m_form(form), m_binder(binder), m_react(std::move(runner))
 {
     build();
 }
@@ -97,10 +96,8 @@ void MainMenus::buildFileMenu()
     file->setToolTipsVisible(true);
     QObject::connect(file, &QMenu::aboutToShow, &m_window, [this] { syncRecentFiles(); });
     QAction* end = addItem(file, QStringLiteral("mEnd"), msg::MenuExit, QStringLiteral("&Exit"));
-    QObject::connect(end, &QAction::triggered, &m_window, [this] {
-        m_react([this] { m_form.mEnd_Click(); });
-        m_endProgram();
-    });
+    QObject::connect(end, &QAction::triggered, &m_window,
+                     [this] { m_react([this] { m_form.mEnd_Click(); }); });
 }
 
 void MainMenus::buildOtherMenus()

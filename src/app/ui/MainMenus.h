@@ -20,10 +20,10 @@ class Session;
 class MainMenus
 {
 public:
-    // runner: runs a reaction as every user action is run; endProgram: Exit ends the program
-    // once its reaction is over.
+    // runner: runs a reaction as every user action is run (Exit's reaction ends the program unless
+    // the user chose to stay).
     MainMenus(QMainWindow& window, Session& session, MainForm& form, FormBinder& binder,
-              FormBinder::Runner runner, std::function<void()> endProgram);
+              FormBinder::Runner runner);
 
     // Binds every item to its mirror or reaction; the binder then shows the menus with the rest.
     void bind();
@@ -55,7 +55,6 @@ private:
     MainForm& m_form;
     FormBinder& m_binder;
     FormBinder::Runner m_react;
-    std::function<void()> m_endProgram;
 
     QMenu* m_rasterMenu = nullptr;
     QAction* m_rasterSeparator = nullptr;

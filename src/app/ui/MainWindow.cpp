@@ -7,6 +7,8 @@
 #include "core/AppError.h"
 #include "core/DeviceTables.h"
 #include "core/MainFormControls.h"
+#include "core/MessageCatalogue.h"
+#include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "expert/ui/ExpertView.h"
@@ -20,14 +22,20 @@
 #include "platform/ui/DesignPlace.h"
 #include "platform/ui/QtWindows.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlaces.h"
+#include "raster/RasterSelection.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -48,9 +56,8 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     useProgramFont();
     buildFrame();
-    m_menus = std::make_unique<MainMenus>(
-        *this, m_session, m_form, m_binder, [this](const FormBinder::Reaction& reaction) { react(reaction); },
-        [this] { endProgram(0); });
+    m_menus = std::make_unique<MainMenus>(*this, m_session, m_form, m_binder,
+                                          [this](const FormBinder::Reaction& reaction) { react(reaction); });
     bindFrame();
     m_standard->bind(m_binder, m_session, [this] { m_form.cmdCreate_Click(); });
     m_expert->bind(m_binder, m_session, [this] { m_form.cmdCreate_Click(); });
@@ -109,13 +116,50 @@ void MainWindow::buildFrame()
     yellow.setColor(QPalette::Base, colourFromBgr(bgr::LightYellow));
     m_txtPrgInf->setPalette(yellow);
     m_txtPrgInf->raise();
+    buildStatusBar();
+}
+
+void MainWindow::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("stsMain"));
+    bar->setSizeGripEnabled(true);
+    auto label = [bar](const char* name, int stretch) {
+        auto* l = new QLabel(bar);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        // A little room after each part, so that the three read apart.
+        l->setContentsMargins(4, 0, 12, 0);
+        bar->addWidget(l, stretch);
+        return l;
+    };
+    m_stsRaster = label("stsRaster", 0);
+    m_stsMode = label("stsMode", 0);
+    m_stsFile = label("stsFile", 1);
+}
+
+QString MainWindow::titleFor(const QString& caption, const QString& planFile, bool changed)
+{
+    const QString mark = changed ? QStringLiteral("*") : QString();
+    if (planFile.isEmpty())
+        return changed ? caption.trimmed() + QLatin1Char(' ') + mark : caption;
+    return QFileInfo(planFile).fileName() + mark + QStringLiteral(" - ") + caption.trimmed();
 }
 
 void MainWindow::bindFrame()
 {
     MainFormControls& f = m_session.form;
-    m_binder.addSync(
-        [this, &f] { setWindowTitle(f.caption.isEmpty() ? device::ApplicationTitle : f.caption); });
+    m_binder.addSync([this, &f] {
+        const bool changed = m_form.planChanged();
+        setWindowTitle(
+            titleFor(f.caption.isEmpty() ? device::ApplicationTitle : f.caption, m_form.planFile(), changed));
+        m_stsRaster->setText(GetMessageText(m_session, msg::FrequencyStepHeading).trimmed() +
+                             QLatin1Char(' ') + raster::CurrentRasterName(m_session));
+        m_stsMode->setText(GetMessageText(m_session, msg::WorkingModeLabel) + QLatin1Char(' ') +
+                           f.cbxCfg.text());
+        m_stsFile->setText(QDir::toNativeSeparators(m_form.planFile()));
+        m_stsFile->setToolTip(m_stsFile->text());
+    });
 
     m_menus->bind();
 
@@ -202,11 +246,21 @@ void MainWindow::report(const AppError& error)
     }
 }
 
+void MainWindow::keepPlace(WindowPlaces& places)
+{
+    m_places = &places;
+    places.restore(this, PlaceName);
+}
+
 void MainWindow::endProgram(int status)
 {
     if (m_endStatus)
         return;
     m_endStatus = status;
+    if (m_places && isVisible())
+        m_places->save(this, PlaceName);
+    if (auto* windows = dynamic_cast<QtWindows*>(m_session.windows))
+        windows->keepOpenPlaces();
     hide();
     quitApplication(status);
 }
@@ -264,6 +318,15 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_endStatus) {
+        // A plan changed since its file was written is not lost without a question.
+        bool mayEnd = false;
+        react([this, &mayEnd] { mayEnd = m_form.queryUnload(); });
+        if (!mayEnd && !m_endStatus) {
+            event->ignore();
+            return;
+        }
+    }
     if (!m_endStatus) {
         react([this] { m_form.closeBox(); });
         endProgram(0);

@@ -15,12 +15,14 @@ class FileDrops;
 class MainForm;
 class MainLayout;
 class MainMenus;
+class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 class QtWindowEvents;
 class Session;
 class WindowEvents;
 class StandardView;
+class WindowPlaces;
 
 // The main window `frmMain`: menu bar, tab strip and the two page boxes lying on top of it. It
 // shows the headless main form's mirrors and forwards every user action to its reactions.
@@ -50,6 +52,14 @@ public:
     ContextHelp* contextHelp() const { return m_contextHelp; }
     MainLayout& mainLayout() const { return *m_layout; }
 
+    // The window opens where it stood when it last closed, and keeps its place when it closes.
+    void keepPlace(WindowPlaces& places);
+    static inline const QString PlaceName = QStringLiteral("frmMain");
+
+    // The title: the device's caption, after the file the plan was last loaded from or saved to;
+    // a "*" marks a plan changed since ("Plant.hex* - KSW410", "KSW410 *" before any file).
+    static QString titleFor(const QString& caption, const QString& planFile, bool changed);
+
     // The status the program ends with, once it is ending.
     std::optional<int> endStatus() const { return m_endStatus; }
     // For measuring the start: the window closes as soon as the first-show set-up is done, and
@@ -75,6 +85,7 @@ protected:
 private:
     void buildFrame();
     void bindFrame();
+    void buildStatusBar();
     void applyCaptions();
     void endProgram(int status);
     // The window became active, or was shown for the first time: the first-show set-up runs.
@@ -95,6 +106,11 @@ private:
     std::unique_ptr<MainLayout> m_layout;
     std::unique_ptr<MainMenus> m_menus;
     FileDrops* m_drops = nullptr;
+    // The status bar: raster, working mode and the file of the plan.
+    QLabel* m_stsRaster = nullptr;
+    QLabel* m_stsMode = nullptr;
+    QLabel* m_stsFile = nullptr;
+    WindowPlaces* m_places = nullptr;
 
     std::unique_ptr<QtWindowEvents> m_events;
     WindowEvents* m_previousEvents = nullptr;

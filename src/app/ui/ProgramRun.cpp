@@ -9,6 +9,7 @@
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "expert/ui/ExpertViews.h"
+#include "plan/PlanWindow.h"
 #include "plan/ui/PlanView.h"
 #include "platform/Clock.h"
 #include "platform/ui/DesignFont.h"
@@ -18,8 +19,12 @@
 #include "platform/ui/QtPrinting.h"
 #include "platform/ui/QtPrompter.h"
 #include "platform/ui/QtSettings.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/QtWindows.h"
+#include "platform/ui/WindowPlaces.h"
+#include "raster/RasterEditor.h"
 #include "raster/ui/RasterEditorView.h"
+#include "satellites/SatelliteEditor.h"
 #include "satellites/ui/SatelliteEditorView.h"
 
 #include <QApplication>
@@ -80,7 +85,11 @@ int run(QApplication& app, bool quitWhenShown)
     Session session(folders.installation(), runFolder->path(), prompter, chooser, clock);
     session.folders = folders;
     QtSettings settings(QStringLiteral("Kest"));
+    // The windows' places follow the device name, as the language does.
+    WindowPlaces places(settings, [&session] { return session.settingsApplication(); });
+    QtTranslations translations;
     QtHelp help(session.appPath(QStringLiteral("Help")));
+    help.keepPlace(&places);
     QtPrinting printing;
     QtClipboard clipboard;
     QtWindows windows;
@@ -93,14 +102,19 @@ int run(QApplication& app, bool quitWhenShown)
     MainForm form(session);
     if (const std::optional<int> ended = loadForm(session, form))
         return *ended;
+    translations.follow(session.language);
 
     MainWindow window(session, form);
+    // Qt's own dialogs and buttons change language with the program's.
+    window.binder().addSync([&translations, &session] { translations.follow(session.language); });
+    window.keepPlace(places);
     if (quitWhenShown)
         window.quitWhenShown();
     prompter.setParent(&window);
     chooser.setParent(&window);
     printing.setParent(&window);
     windows.setParent(&window);
+    windows.keepPlaces(&places, {RasterEditor::Name, SatelliteEditor::Name, PlanWindow::Name});
     windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
     registerRasterViews(windows);
     registerSatelliteViews(windows);

@@ -4,7 +4,9 @@
 #include "plan/ui/PlanCanvas.h"
 #include "platform/ui/QtWindows.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QVBoxLayout>
 
 PlanView::PlanView(PlanWindow& window, FormBinder::Runner runner, QWidget* parent)
@@ -27,6 +29,18 @@ PlanView::PlanView(PlanWindow& window, FormBinder::Runner runner, QWidget* paren
     });
     picPlan->onChannelClicked(
         [this](int position) { binder().forward([this, position] { m_window.Channel_Click(position); }); });
+
+    auto* closing = new QAction(this);
+    closing->setObjectName(QStringLiteral("planClose"));
+    closing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    closing->setShortcutContext(Qt::WindowShortcut);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
+}
+
+void PlanView::reject()
+{
+    close();
 }
 
 void PlanView::closeEvent(QCloseEvent* event)

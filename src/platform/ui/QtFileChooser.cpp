@@ -1,12 +1,14 @@
 #include "platform/ui/QtFileChooser.h"
 
+#include "platform/ui/AskingWindow.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 
 std::optional<QString> QtFileChooser::choose(const FileDialogRequest& request)
 {
-    QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
+    const QPointer<QWidget> parent = AskingWindow::current(m_parent);
     const bool save = request.mode == FileDialogRequest::Mode::Save;
     const QString folder = request.folder.isEmpty() ? QDir::currentPath() : request.folder;
 
@@ -18,7 +20,9 @@ std::optional<QString> QtFileChooser::choose(const FileDialogRequest& request)
         dialog.selectFile(request.fileName);
 
     m_chosenFilter.clear();
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int result = dialog.exec();
+    AskingWindow::giveBackFocus(parent);
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     m_chosenFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();

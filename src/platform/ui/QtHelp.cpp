@@ -1,7 +1,12 @@
 #include "platform/ui/QtHelp.h"
 
+#include "platform/ui/WindowPlaces.h"
+
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QHideEvent>
+#include <QKeySequence>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -13,9 +18,24 @@ namespace
 class HelpBrowser : public QTextBrowser
 {
 public:
-    explicit HelpBrowser(QString folder) : m_folder(std::move(folder)) {}
+    HelpBrowser(QString folder, WindowPlaces* places) : m_folder(std::move(folder)), m_places(places)
+    {
+        auto* closing = new QAction(this);
+        closing->setObjectName(QStringLiteral("helpClose"));
+        closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+        closing->setShortcutContext(Qt::WindowShortcut);
+        connect(closing, &QAction::triggered, this, &QWidget::close);
+        addAction(closing);
+    }
 
 protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        if (m_places && !event->spontaneous())
+            m_places->save(this, QtHelp::WindowName);
+        QTextBrowser::hideEvent(event);
+    }
+
     void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override
     {
         const QString path = url.toLocalFile();
@@ -44,6 +64,7 @@ private:
     }
 
     QString m_folder;
+    WindowPlaces* m_places = nullptr;
 };
 
 // The third language has no pages of its own: its topics (3xx) show the English page (2xx).
@@ -73,8 +94,11 @@ void QtHelp::showTopic(int topic)
 
 void QtHelp::closeAll()
 {
-    if (m_window)
-        delete m_window.data();
+    if (!m_window)
+        return;
+    if (m_places && m_window->isVisible())
+        m_places->save(m_window, WindowName);
+    delete m_window.data();
 }
 
 QString QtHelp::pagePath(const QString& page) const
@@ -85,11 +109,13 @@ QString QtHelp::pagePath(const QString& page) const
 void QtHelp::showPage(const QString& page)
 {
     if (!m_window) {
-        m_window = new HelpBrowser(m_folder);
-        m_window->setObjectName(QStringLiteral("helpWindow"));
+        m_window = new HelpBrowser(m_folder, m_places);
+        m_window->setObjectName(WindowName);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->setOpenLinks(true);
         m_window->resize(720, 540);
+        if (m_places)
+            m_places->restore(m_window, WindowName);
     }
     m_window->setSource(QUrl::fromLocalFile(pagePath(page)));
     m_window->show();

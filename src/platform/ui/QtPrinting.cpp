@@ -1,6 +1,7 @@
 #include "platform/ui/QtPrinting.h"
 
 #include "core/FileSystem.h"
+#include "platform/ui/AskingWindow.h"
 #include "platform/ui/DesignFont.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,9 +16,9 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
 
 namespace
 {
@@ -142,7 +143,7 @@ bool printJob(QPrinter& printer, const PrintJob& job)
         return false;
     const QFont font = printerFont(job);
     const bool painted = job.flow == PrintJob::Flow::Wrapped ? paintWrapped(painter, printer, job, font)
-                                                              : paintLines(painter, printer, job, font);
+                                                             : paintLines(painter, printer, job, font);
     const bool ended = painter.end();
     return painted && ended && printer.printerState() != QPrinter::Error;
 }
@@ -213,7 +214,7 @@ PrintOutcome printToFile(QPrinter& printer, const PrintJob& job, const QString& 
 
 bool QtPrinting::askPrinter(QPrinter& printer, const PrintJob& job)
 {
-    QPrintDialog dialog(&printer, m_parent);
+    QPrintDialog dialog(&printer, AskingWindow::current(m_parent));
     dialog.setWindowTitle(job.documentName);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     // The whole text is always printed. Qt's dialog on CUPS systems offers the print server's
@@ -224,7 +225,9 @@ bool QtPrinting::askPrinter(QPrinter& printer, const PrintJob& job)
                 choice->setEnabled(false);
         }
     });
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    AskingWindow::giveBackFocus(dialog.parentWidget());
+    return accepted;
 }
 
 PrintOutcome QtPrinting::print(const PrintJob& job)
@@ -236,21 +239,25 @@ PrintOutcome QtPrinting::print(const PrintJob& job)
     if (!printer.outputFileName().isEmpty())
         return printToFile(printer, job, printer.outputFileName());
     if (!printJob(printer, job))
-        return PrintOutcome{PrintOutcome::Status::Failed, QStringLiteral("The printer could not be started.")};
+        return PrintOutcome{PrintOutcome::Status::Failed,
+                            QStringLiteral("The printer could not be started.")};
     return PrintOutcome{PrintOutcome::Status::Printed, QString()};
 }
 
 PrintOutcome QtPrinting::preview(const PrintJob& job)
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, m_parent);
+    QPrintPreviewDialog dialog(&printer, AskingWindow::current(m_parent));
     dialog.setWindowTitle(job.documentName);
     bool failed = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&job, &failed](QPrinter* target) { failed = !printJob(*target, job) || failed; });
-    if (dialog.exec() != QDialog::Accepted)
+    const int result = dialog.exec();
+    AskingWindow::giveBackFocus(dialog.parentWidget());
+    if (result != QDialog::Accepted)
         return PrintOutcome{PrintOutcome::Status::Cancelled, QString()};
     if (failed)
-        return PrintOutcome{PrintOutcome::Status::Failed, QStringLiteral("The printer could not be started.")};
+        return PrintOutcome{PrintOutcome::Status::Failed,
+                            QStringLiteral("The printer could not be started.")};
     return PrintOutcome{PrintOutcome::Status::Printed, QString()};
 }

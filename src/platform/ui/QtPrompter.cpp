@@ -1,5 +1,7 @@
 #include "platform/ui/QtPrompter.h"
 
+#include "platform/ui/AskingWindow.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,7 +64,7 @@ BoxAnswer closedAnswer(BoxButtons buttons)
 
 BoxAnswer QtPrompter::show(const MessageBoxRequest& box)
 {
-    QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
+    const QPointer<QWidget> parent = AskingWindow::current(m_parent);
     QString text = box.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
@@ -85,6 +87,7 @@ BoxAnswer QtPrompter::show(const MessageBoxRequest& box)
     }
 
     dialog.exec();
+    AskingWindow::giveBackFocus(parent);
     const auto pressed = dialog.standardButton(dialog.clickedButton());
     for (const auto& [button, answer] : buttons) {
         if (button == pressed)

@@ -1,5 +1,6 @@
 #include "platform/ui/QtWindows.h"
 
+#include "platform/ui/AskingWindow.h"
 #include "platform/ui/DialogView.h"
 
 #include <QCoreApplication>
@@ -15,19 +16,28 @@ void QtWindows::registerView(const QString& dialogName, ViewFactory factory)
     m_factories.insert(dialogName, std::move(factory));
 }
 
-DialogView* QtWindows::createView(Dialog& dialog)
+void QtWindows::keepPlaces(WindowPlaces* places, const QStringList& dialogNames)
+{
+    m_places = places;
+    m_placed = dialogNames;
+}
+
+DialogView* QtWindows::createView(Dialog& dialog, QWidget* parent)
 {
     const auto it = m_factories.constFind(dialog.name());
-    DialogView* view = it != m_factories.cend() ? (*it)(dialog, m_parent) : nullptr;
+    DialogView* view = it != m_factories.cend() ? (*it)(dialog, parent) : nullptr;
     if (!view)
-        view = new DialogView(dialog, m_runner, m_parent);
+        view = new DialogView(dialog, m_runner, parent);
+    if (m_places && m_placed.contains(dialog.name()))
+        view->keepPlace(*m_places);
     view->sync();
     return view;
 }
 
 void QtWindows::showModal(Dialog& dialog)
 {
-    DialogView* view = createView(dialog);
+    // A modal dialog belongs to the window that asked for it, which it outlives by nothing.
+    DialogView* view = createView(dialog, AskingWindow::current(m_parent));
     m_modal.append(view);
     view->setWindowModality(Qt::ApplicationModal);
     if (!dialog.unloaded())
@@ -49,7 +59,8 @@ Dialog* QtWindows::showModeless(const QString& name, const Factory& make)
     if (!dialog)
         return nullptr;
     Dialog* shown = dialog.get();
-    DialogView* view = createView(*shown);
+    // A modeless window lives on after the window that opened it: it belongs to the main window.
+    DialogView* view = createView(*shown, m_parent);
     view->takeOwnership(std::move(dialog));
     view->setAttribute(Qt::WA_DeleteOnClose);
     m_open.insert(name, view);
@@ -82,6 +93,14 @@ void QtWindows::refresh() const
     for (const QPointer<DialogView>& view : std::as_const(m_modal)) {
         if (view)
             view->sync();
+    }
+}
+
+void QtWindows::keepOpenPlaces() const
+{
+    for (const QPointer<DialogView>& view : std::as_const(m_open)) {
+        if (view && view->isVisible())
+            view->keepPlaceNow();
     }
 }
 

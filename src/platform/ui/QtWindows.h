@@ -5,10 +5,12 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
 class DialogView;
+class WindowPlaces;
 
 // Dialogs shown as widget windows. Every dialog's room registers the view that binds to its
 // headless dialog; reactions run through the program's reaction runner.
@@ -27,6 +29,8 @@ public:
     // The runner, for views that a room's factory builds.
     const FormBinder::Runner& runner() const { return m_runner; }
     void registerView(const QString& dialogName, ViewFactory factory);
+    // The windows of these dialogs open where they last stood (the places are kept by `places`).
+    void keepPlaces(WindowPlaces* places, const QStringList& dialogNames);
 
     void showModal(Dialog& dialog) override;
     Dialog* showModeless(const QString& name, const Factory& make) override;
@@ -36,15 +40,19 @@ public:
     DialogView* openView(const QString& name) const;
     // Shows every open view's mirrors again.
     void refresh() const;
+    // The program ends: the open windows whose places are kept keep them as they stand.
+    void keepOpenPlaces() const;
 
 private:
-    DialogView* createView(Dialog& dialog);
+    DialogView* createView(Dialog& dialog, QWidget* parent);
 
     QPointer<QWidget> m_parent;
     FormBinder::Runner m_runner;
     QHash<QString, ViewFactory> m_factories;
     QHash<QString, QPointer<DialogView>> m_open;
     QList<QPointer<DialogView>> m_modal;
+    WindowPlaces* m_places = nullptr;
+    QStringList m_placed;
 };
 
 // What the window system does for reactions: bring the windows up to date, let events run.

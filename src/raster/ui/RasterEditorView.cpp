@@ -402,7 +402,16 @@ bool RasterEditorView::eventFilter(QObject* watched, QEvent* event)
 
 void RasterEditorView::keyPressEvent(QKeyEvent* event)
 {
-    // Escape and Enter do nothing of their own in this window.
+    // Escape leaves the editor as Cancel does (the cell editor takes its own Escape before this);
+    // Enter does nothing of its own in this window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        RasterEditor& e = m_editor;
+        forward([&e] {
+            e.cmdCancel_MouseDown();
+            e.cmdCancel_Click();
+        });
+        return;
+    }
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
     DialogView::keyPressEvent(event);
