@@ -104,6 +104,8 @@ constexpr CatalogueEntry Catalogue[] = {
     {3069, u"%1 ist keine Frequenzraster-Datei. Die Datei wird nicht gelöscht.", u"%1 is not a frequency step file. The file is not deleted."},
     {3070, u"Diese Kanäle haben im neuen Frequenzraster keinen Platz und werden aus der Kanalliste entfernt:\r\n%1", u"These channels have no place in the new frequency step and are removed from the channel list:\r\n%1"},
     {3071, u"Der Transponder wurde mit dem DiSEqC-Befehl %1 gewählt, aber LNB%2 ist auf %3 eingestellt.", u"Its transponder was taken with the DiSEqC command %1, but LNB%2 is set to %3."},
+    {3072, u"Die Datei ist nicht mehr da: verschoben, umbenannt oder gelöscht.", u"The file is no longer there: moved, renamed or deleted."},
+    {3073, u"%1 ist nicht mehr da: verschoben, umbenannt oder gelöscht.\r\nAus der Liste der zuletzt benutzten Dateien entfernen?", u"%1 is no longer there: moved, renamed or deleted.\r\nRemove it from the list of recent files?"},
     {3100, u"Speichern Transponderliste", u"Save Channel List"},
     {3101, u"Öffnen Projekt-Datei", u"Open Config File"},
     {3102, u"Speichern Projekt-Datei", u"Save Config File"},

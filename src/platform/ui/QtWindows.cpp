@@ -2,6 +2,7 @@
 
 #include "platform/ui/DialogView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 QtWindows::~QtWindows()
@@ -98,4 +99,14 @@ void QtWindowEvents::refresh()
 void QtWindowEvents::letEventsRun()
 {
     QCoreApplication::processEvents();
+}
+
+void QtWindowEvents::beginBusy()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtWindowEvents::endBusy()
+{
+    QApplication::restoreOverrideCursor();
 }
