@@ -932,6 +932,46 @@ private slots:
         QCOMPARE(s.form.Rtb.text, listBefore);
     }
 
+    // The print dialog sent the pages to a file that cannot be written: an error report naming the
+    // file's error number and the file, with "Print process canceled!", in the window's caption.
+    void printToAFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("target"); // below the test's folder
+        QTest::addColumn<int>("number");
+        QTest::newRow("folder missing") << "missing/list.pdf" << 76;
+        QTest::newRow("folder is a file") << "file/list.pdf" << 76;
+        QTest::newRow("folder without the right to write") << "locked/list.pdf" << 70;
+    }
+    void printToAFileThatCannotBeWritten()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, number);
+        Started run;
+        Session& s = run.s();
+        QVERIFY(writeAll(run.path("file"), "a file, not a folder"));
+        QVERIFY(QDir(run.app.tempDir()).mkdir("locked"));
+        QVERIFY(QFile::setPermissions(run.path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (target.startsWith("locked") && QFileInfo(run.path("locked")).isWritable())
+            QSKIP("the folder stays writable for this user (root)");
+        const QString path = run.path(target);
+        PdfPrinting printing(path);
+        s.printing = &printing;
+        run.app.prompter.expect(BoxAnswer::Ok, "Print process canceled!");
+        documents::mPrint2_Click(s);
+        QFile::setPermissions(run.path("locked"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const MessageBoxRequest& box = run.app.prompter.last();
+        QCOMPARE(box.kind, BoxKind::ErrorReport);
+        QCOMPARE(box.message, 3025);
+        QCOMPARE(box.icon, BoxIcon::Information);
+        QCOMPARE(box.buttons, BoxButtons::Ok);
+        QCOMPARE(box.title, QString("KSW410  - [Error]"));
+        const QString start = QString::number(number) + ": Error in Main Form\r\n" + path + ": ";
+        QVERIFY2(box.text.startsWith(start) && box.text.endsWith("\r\nPrint process canceled!"),
+                 qPrintable(box.text));
+        QVERIFY(!QFile::exists(path));
+    }
+
     // The printer's font: "Courier New" where the system has it, else its metric twin, else the
     // printer's default font; 10 points in every case.
     void printerFontFallsBack()
