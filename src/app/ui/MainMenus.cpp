@@ -17,6 +17,7 @@
 #include "platform/ui/DesignPlace.h"
 
 #include <QAction>
+#include <QColor>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,11 +97,17 @@ void MainMenus::build()
 {
     const QString white = cssColour(bgr::White);
     const QString blue = cssColour(bgr::WindowBlue);
-    m_window.menuBar()->setStyleSheet(QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
-                                                     "QMenuBar::item { background: transparent; }"
-                                                     "QMenuBar::item:selected, QMenu::item:selected "
-                                                     "{ background-color: %2; color: %1; }")
-                                          .arg(blue, white));
+    // The highlighted item: dark blue on white, which reads as well as white on the window blue
+    // does not; an item that cannot be chosen: pale blue, plainly apart from the white ones.
+    const QString darkBlue = QColor(0, 40, 110).name();
+    const QString paleBlue = QColor(140, 188, 247).name();
+    m_window.menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
+                       "QMenuBar::item { background: transparent; }"
+                       "QMenuBar::item:selected, QMenu::item:selected "
+                       "{ background-color: %2; color: %3; }"
+                       "QMenuBar::item:disabled, QMenu::item:disabled { color: %4; }")
+            .arg(blue, white, darkBlue, paleBlue));
     buildFileMenu();
     buildOtherMenus();
 }
