@@ -1,6 +1,7 @@
 #include "app/RecentFiles.h"
 #include "app/Shell.h"
 #include "app/ui/MainWindow.h"
+#include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "platform/Settings.h"
 #include "satellites/SatelliteEditor.h"
@@ -277,7 +278,7 @@ private slots:
         p.s().language = language;
         const QString planBefore = p.s().form.Rtb.text;
 
-        p.app.prompter.expectMessage(3073, BoxAnswer::No);
+        p.app.prompter.expectMessage(msg::RecentFileMissingRemove, BoxAnswer::No);
         p.form.mRecent_Click(0);
         const MessageBoxRequest box = p.app.prompter.last();
         QCOMPARE(box.text, QDir::toNativeSeparators(gone) + text);
@@ -289,7 +290,7 @@ private slots:
         QCOMPARE(p.s().form.Rtb.text, planBefore);
         QCOMPARE(pathsOf(p.stored()), (QStringList{"gone.hex", "Plant.cfg"}));
 
-        p.app.prompter.expectMessage(3073, BoxAnswer::Yes);
+        p.app.prompter.expectMessage(msg::RecentFileMissingRemove, BoxAnswer::Yes);
         p.form.mRecent_Click(0);
         QCOMPARE(pathsOf(p.form.recentFiles().entries()), QStringList{"Plant.cfg"});
         QCOMPARE(pathsOf(p.stored()), QStringList{"Plant.cfg"});
@@ -306,7 +307,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(file));
         auto* gone = p.window->findChild<QAction*>("mRecent0");
         QVERIFY(!gone->isEnabled());
-        p.app.prompter.expectMessage(3073, BoxAnswer::Yes);
+        p.app.prompter.expectMessage(msg::RecentFileMissingRemove, BoxAnswer::Yes);
         QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(gone).center());
         QTRY_VERIFY(!file->isVisible());
         QTRY_COMPARE(p.app.prompter.shown().size(), 1);

@@ -75,8 +75,8 @@ enum Number : int {
     NotASatelliteList = 3068,                  // "%1 is not a satellite list. The file is not deleted."
     NotARasterFile = 3069,                     // "%1 is not a frequency step file. ..."
     ChannelsDroppedByRaster = 3070,            // "These channels have no place in the new frequency step ..."
-    RecentFileMissing = 3072,                  // "The file is no longer there: moved, renamed or deleted."
-    RecentFileMissingRemove = 3073, // "%1 is no longer there: ... Remove it from the list of recent files?"
+    RecentFileMissing = 3074,                  // "The file is no longer there: moved, renamed or deleted."
+    RecentFileMissingRemove = 3075, // "%1 is no longer there: ... Remove it from the list of recent files?"
 
     // File dialog titles.
     SaveChannelListTitle = 3100,     // "Save Channel List"
