@@ -6,6 +6,7 @@
 #include "documents/DocumentTexts.h"
 #include "documents/RtfWriter.h"
 #include "plan/ChannelList.h"
+#include "platform/Windows.h"
 #include "platform/ui/PdfPrinting.h"
 #include "platform/ui/QtPrinting.h"
 #include "project/ProjectLoad.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -75,6 +78,127 @@ struct Started {
         channellist::RebuildChannelList(ss);
     }
 };
+
+// Channels 1 to 4 on transponders of the shipped Hotbird 13.0E list: DVB-S with FEC, and DVB-S2
+// rows whose FEC is empty, so that every column but the first ends somewhere in the list.
+void fillHotbirdPlan(Session& s)
+{
+    const auto sat = static_cast<int16_t>(s.SatelliteList.indexOf("Hotbird 13.0E"));
+    QVERIFY(sat >= 2);
+    const int16_t downlinks[] = {10719, 11258, 10775, 11432};
+    for (int n = 1; n <= 4; ++n) {
+        const int16_t f = downlinks[n - 1];
+        s.channel(n) =
+            OutputChannel{1, static_cast<int16_t>(f - (f > 11700 ? 10600 : 9750)), f, sat, 1, 0, 7};
+    }
+    channellist::RebuildChannelList(s);
+}
+
+// Where each TAB-separated entry of the list's column heading and transponder lines stands in a
+// reader's text of the document: every entry after the first must start in the column of its
+// heading, give or take `slack` characters.
+// `document` is the reader's text, lines as the reader laid them out; an empty result means every
+// value stands under its heading.
+QStringList valuesOffTheirHeadings(const QString& document, const QString& list, int slack = 0)
+{
+    const QStringList shown = documents::linesOf(list);
+    const QStringList headings = shown.filter("\tPol.\t");
+    if (headings.size() != 1)
+        return {"no column heading in the list"};
+    const QString heading = headings.first();
+    const QStringList docLines = document.split('\n');
+    // The start of each cell of `line` (cells after the first) in the reader's line that holds it.
+    auto columnsOf = [&docLines](const QString& line, QString* problem) {
+        const QStringList cells = line.split('\t');
+        QList<int> columns(cells.size(), -1);
+        // Readers run blanks together; the line is found by its start.
+        const QString start = cells.first().simplified().left(12);
+        for (const QString& docLine : docLines) {
+            if (!docLine.simplified().startsWith(start))
+                continue;
+            int at = static_cast<int>(cells.first().simplified().size());
+            for (int c = 1; c < cells.size(); ++c) {
+                if (cells.at(c).isEmpty())
+                    continue;
+                const int found = static_cast<int>(docLine.indexOf(cells.at(c), at));
+                if (found < 0) {
+                    *problem = "not found: " + cells.at(c) + " in " + docLine;
+                    return columns;
+                }
+                columns[c] = found;
+                at = found + static_cast<int>(cells.at(c).size());
+            }
+            return columns;
+        }
+        *problem = "no line for: " + line;
+        return columns;
+    };
+    QStringList problems;
+    QString problem;
+    const QList<int> headingColumns = columnsOf(heading, &problem);
+    if (!problem.isEmpty() || headingColumns.size() < 7)
+        return {"heading: " + problem};
+    int rows = 0;
+    for (const QString& line : shown) {
+        if (!line.startsWith("Ch") || line.count('\t') < 5)
+            continue;
+        ++rows;
+        const QList<int> columns = columnsOf(line, &problem);
+        if (!problem.isEmpty())
+            return {problem};
+        for (int c = 1; c < columns.size() && c < headingColumns.size(); ++c) {
+            if (columns.at(c) >= 0 && std::abs(columns.at(c) - headingColumns.at(c)) > slack)
+                problems << QString("%1 of \"%2\" in column %3, its heading in %4")
+                                .arg(line.split('\t').at(c), line.left(16))
+                                .arg(columns.at(c))
+                                .arg(headingColumns.at(c));
+        }
+    }
+    if (rows < 4)
+        problems << QString("only %1 transponder lines").arg(rows);
+    return problems;
+}
+
+// The paragraphs of unrtf's text output, TABs included: unrtf ends each TAB's blanks with a line
+// break of its own, and a paragraph with a plain line break.
+QString unrtfParagraphs(const QString& output)
+{
+    QString text;
+    for (const QString& line : output.split('\n')) {
+        if (line.endsWith(' '))
+            text += QStringView(line).trimmed().toString() + '\t';
+        else
+            text += line + '\n';
+    }
+    return text;
+}
+
+// The text of an RTF file as its TABs put it on paper: the \tx stops of the document (twips) turned
+// into character columns of its fixed-pitch font, each TAB of the reader's text moving to the next.
+// (The reader itself lays TABs out every eight characters, whatever the document's stops.)
+QString expandedAtRtfStops(const QByteArray& rtf, const QString& text, double pointSize)
+{
+    QList<int> stops;
+    static const QRegularExpression tx("\\\\tx(\\d+)");
+    const double charTwips = pointSize * 20 * 1229.0 / 2048.0;
+    for (auto it = tx.globalMatch(QString::fromLatin1(rtf)); it.hasNext();)
+        stops << qRound(it.next().captured(1).toInt() / charTwips);
+    QStringList out;
+    for (const QString& line : text.split('\n')) {
+        QString expanded;
+        for (const QChar c : line) {
+            if (c != '\t') {
+                expanded += c;
+                continue;
+            }
+            const auto next = std::find_if(stops.cbegin(), stops.cend(),
+                                           [&expanded](int stop) { return stop > expanded.size(); });
+            expanded += QString(next == stops.cend() ? 1 : *next - expanded.size(), ' ');
+        }
+        out << expanded;
+    }
+    return out.join('\n');
+}
 
 // Answers print, preview and PDF requests as told and keeps the jobs.
 struct ScriptedPrinting : Printing {
@@ -153,6 +277,19 @@ QList<InkBox> inkBoxes(const QString& path)
         }
     }
     return boxes;
+}
+
+// The left edges, in points, of the words of a PDF's first page, line by line (by their top).
+QMap<int, QList<std::pair<double, QString>>> wordsByLine(const QString& path)
+{
+    const QString html = readerOutput("pdftotext", {"-bbox", "-l", "1", path, "-"});
+    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    QMap<int, QList<std::pair<double, QString>>> lines;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        lines[qRound(m.captured(2).toDouble())].append({m.captured(1).toDouble(), m.captured(3)});
+    }
+    return lines;
 }
 
 // True when every line of `lines` (blanks run together) is found in `text` after the one before.
@@ -324,10 +461,13 @@ private slots:
         const QByteArray bytes = readAll(run.path("plan.rtf"));
         QVERIFY(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
         QVERIFY(bytes.contains("{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}}"));
-        QVERIFY(bytes.contains("\\fs17 "));
-        QVERIFY(bytes.contains("\\pard\\plain\\f0\\fs17 \r\nKSW410  - Configuration settings\\par \r\n"
-                               "Date: 12-13-2026\\par \r\n" +
-                               Dashes77.toLatin1() + "\\par \r\n\\par \r\nFile information:  \\par \r\n"));
+        // The list's tab stops come with the paragraph format.
+        QVERIFY(QRegularExpression("\\\\pard\\\\plain\\\\f0\\\\fs17(\\\\tx\\d+)+ \r\nKSW410  - Configuration "
+                                   "settings\\\\par \r\n")
+                    .match(QString::fromLatin1(bytes))
+                    .hasMatch());
+        QVERIFY(bytes.contains("Date: 12-13-2026\\par \r\n" + Dashes77.toLatin1() +
+                               "\\par \r\n\\par \r\nFile information:  \\par \r\n"));
 
         // unrtf writes Latin-1 and runs blanks together.
         const QString text = readerOutput("unrtf", {"--text", run.path("plan.rtf")}, "latin1");
@@ -335,6 +475,58 @@ private slots:
         const QStringList expected = documents::linesOf(documents::exportHeading(s) + shown);
         QVERIFY(expected.size() > 100);
         QVERIFY2(inOrder(text, expected, &missing), qPrintable("missing: " + missing + "\n" + text));
+    }
+
+    // Each column of the exported list is as wide as its widest entry: read back by an RTF reader
+    // and laid out at the document's tab stops, every value stands under its heading, the
+    // satellite's name and the DVB-S2 rows without FEC included; the list keeps its TABs.
+    void exportedColumnsLineUp_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("German") << 0;
+    }
+    void exportedColumnsLineUp()
+    {
+        QFETCH(int, language);
+        Started run;
+        Session& s = run.s();
+        s.language = language;
+        fillHotbirdPlan(s);
+        const QString shown = s.form.Rtb.text;
+        QVERIFY(shown.contains("Hotbird 13.0E\t11258\tH\tDVB-S2\t27500\t\t"));
+        run.app.chooser.expect(run.path("plan"));
+        run.app.prompter.expect(BoxAnswer::Ok,
+                                language ? "Channel list saved" : "Transponderliste erfolgreich");
+        QVERIFY(documents::ExportChannelList(s));
+        QCOMPARE(s.form.Rtb.text, shown);
+
+        const QByteArray rtf = readAll(run.path("plan.rtf"));
+        const QString text =
+            unrtfParagraphs(readerOutput("unrtf", {"--text", run.path("plan.rtf")}, "latin1"));
+        QVERIFY2(text.contains("Hotbird 13.0E\t11258\tH\tDVB-S2\t27500\t"), qPrintable(text));
+        const QString onPaper = expandedAtRtfStops(rtf, text, 8.25);
+        const QStringList problems = valuesOffTheirHeadings(onPaper, shown);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n') + "\n" + onPaper));
+    }
+
+    void tabStops_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("stops");
+        QTest::newRow("no TAB") << QStringList{"KSW410", ""} << QList<int>{};
+        QTest::newRow("widest entry of each column")
+            << QStringList{"Output\tF-In\tPol.", "Ch1 (10720MHz): LNB1   Hotbird 13.0E\t10719\tV\tDVB-S"}
+            << QList<int>{38, 45, 48};
+        // What follows the last TAB of a line runs on: the program names under a transponder.
+        QTest::newRow("last entry of a line")
+            << QStringList{"a\tbb\tc", "\t\t\tSüdwest Öffnung 1.1 Grüße"} << QList<int>{3, 7, 9};
+    }
+    void tabStops()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, stops);
+        QCOMPARE(documents::tabStops(lines), stops);
     }
 
     void exportNames_data()
@@ -449,6 +641,67 @@ private slots:
         }
     }
 
+    // The busy pointer shows while the document is made and written, and is gone before any box
+    // (the report of success or of an error) and on every way out.
+    void exportShowsTheBusyPointer_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("name"); // empty: the dialog is cancelled
+        QTest::addColumn<bool>("works");   // the document is made
+        QTest::addColumn<QString>("report");
+        for (const bool pdf : {false, true}) {
+            const char* kind = pdf ? "pdf" : "rtf";
+            QTest::addRow("%s: saved", kind) << pdf << "list" << true << "Channel list saved successfull.";
+            QTest::addRow("%s: folder missing", kind) << pdf << "missing/list" << true << "Main Form\r\n";
+            QTest::addRow("%s: dialog cancelled", kind) << pdf << "" << false << "";
+        }
+        QTest::addRow("pdf: no PDF made") << true << "list" << true << "paper jam";
+    }
+    void exportShowsTheBusyPointer()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(QString, name);
+        QFETCH(bool, works);
+        QFETCH(QString, report);
+        struct BusyEvents : WindowEvents {
+            int depth = 0;
+            int begun = 0;
+            QList<int> atBoxes; // the depth whenever a box or dialog is about to show
+            void refresh() override { atBoxes << depth; }
+            void letEventsRun() override {}
+            void beginBusy() override { ++depth, ++begun; }
+            void endBusy() override { --depth; }
+        } events;
+        struct WatchedPrinting : ScriptedPrinting {
+            const BusyEvents* events = nullptr;
+            int depthWhileMaking = -1;
+            PrintOutcome pdf(const PrintJob& job, QByteArray* pdf) override
+            {
+                depthWhileMaking = events->depth;
+                return ScriptedPrinting::pdf(job, pdf);
+            }
+        } printing;
+        printing.events = &events;
+        Started run;
+        Session& s = run.s();
+        s.events = &events;
+        s.printing = &printing;
+        if (QString(QTest::currentDataTag()).contains("no PDF made"))
+            printing.answer = PrintOutcome::Status::Failed;
+        run.app.chooser.expect(
+            name.isEmpty() ? std::nullopt : std::optional<QString>(run.path(name + (pdf ? ".pdf" : ".rtf"))));
+        if (!report.isEmpty())
+            run.app.prompter.expect(BoxAnswer::Ok, report);
+        pdf ? documents::ExportChannelListPdf(s) : documents::ExportChannelList(s);
+        QCOMPARE(events.begun, works ? 1 : 0);
+        QCOMPARE(events.depth, 0);
+        QVERIFY(!events.atBoxes.isEmpty());
+        for (const int depth : events.atBoxes)
+            QCOMPARE(depth, 0);
+        if (pdf && works)
+            QCOMPARE(printing.depthWhileMaking, 1);
+    }
+
     // No shows the dialog again with the name just chosen; the second answer is written.
     void overwriteNoAsksAgain()
     {
@@ -516,7 +769,7 @@ private slots:
         QVERIFY2(inOrder(pages.join('\n'), expected, &missing), qPrintable("missing: " + missing));
         // Every program line once: a line at a page's edge is not printed on both pages.
         QCOMPARE(pages.join('\n').count(QString("Grüße")), 8 * 12);
-        // Each line fits the width with its TABs at half-inch stops: it stays one line on paper.
+        // Each line fits the width with its TABs at the list's stops: it stays one line on paper.
         QSet<QString> printedLines;
         for (const QString& line : pages.join('\n').split('\n'))
             printedLines.insert(line.simplified());
@@ -534,6 +787,60 @@ private slots:
             QVERIFY2(b.bottom <= b.height - 57.6 + 0.5, qPrintable(QString::number(b.bottom)));
         }
         QVERIFY(boxes.first().bottom > boxes.first().height - 57.6 - 30);
+    }
+
+    // The printed list (and so the preview and the PDF export) has the columns of the exported
+    // one: pdftotext finds every value under its heading, in both languages.
+    void printedColumnsLineUp_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("German") << 0;
+    }
+    void printedColumnsLineUp()
+    {
+        QFETCH(int, language);
+        Started run;
+        Session& s = run.s();
+        s.language = language;
+        fillHotbirdPlan(s);
+        const QString pdf = run.path("list.pdf");
+        PdfPrinting printing(pdf);
+        s.printing = &printing;
+        documents::mPrint2_Click(s);
+        // The reader's layout places words by its own estimate of a character's width.
+        const QString page = pdfPages(pdf).value(0);
+        const QStringList problems = valuesOffTheirHeadings(page, s.form.Rtb.text, 2);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n') + "\n" + page));
+
+        // On paper each value starts exactly where its heading starts.
+        const QStringList shown = documents::linesOf(s.form.Rtb.text);
+        const QStringList headingCells = shown.filter("\tPol.\t").value(0).split('\t');
+        QCOMPARE(headingCells.size(), 7);
+        QList<double> headingX;
+        QList<QList<double>> rowsX;
+        for (const auto& line : wordsByLine(pdf)) {
+            QList<double> starts;
+            for (const auto& [x, text] : line)
+                starts << x;
+            if (line.first().second == "Output" || line.first().second == "Ausg.")
+                headingX = starts.mid(starts.size() - 6);
+            else if (line.first().second.startsWith("Ch") && line.size() > 6)
+                rowsX << starts;
+        }
+        QCOMPARE(headingX.size(), 6);
+        QCOMPARE(rowsX.size(), 4);
+        for (const QList<double>& row : rowsX) {
+            // The values after the satellite's name: frequency, polarisation, type, rate (FEC).
+            const QList<double> values = row.mid(5); // after "Ch1 (10760MHz): LNB1 Hotbird 13.0E"
+            QVERIFY(values.size() >= 4);
+            for (int c = 0; c < values.size(); ++c)
+                QVERIFY2(qAbs(values.at(c) - headingX.at(c)) < 0.5,
+                         qPrintable(QString("value %1 at %2 pt, its heading at %3 pt")
+                                        .arg(c + 1)
+                                        .arg(values.at(c))
+                                        .arg(headingX.at(c))));
+        }
     }
 
     void printedOverview()
@@ -623,6 +930,46 @@ private slots:
         if (jobs)
             QVERIFY(asked.first().lines.first().contains(overview ? "Expert-Configuration" : " Configuration"));
         QCOMPARE(s.form.Rtb.text, listBefore);
+    }
+
+    // The print dialog sent the pages to a file that cannot be written: an error report naming the
+    // file's error number and the file, with "Print process canceled!", in the window's caption.
+    void printToAFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("target"); // below the test's folder
+        QTest::addColumn<int>("number");
+        QTest::newRow("folder missing") << "missing/list.pdf" << 76;
+        QTest::newRow("folder is a file") << "file/list.pdf" << 76;
+        QTest::newRow("folder without the right to write") << "locked/list.pdf" << 70;
+    }
+    void printToAFileThatCannotBeWritten()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, number);
+        Started run;
+        Session& s = run.s();
+        QVERIFY(writeAll(run.path("file"), "a file, not a folder"));
+        QVERIFY(QDir(run.app.tempDir()).mkdir("locked"));
+        QVERIFY(QFile::setPermissions(run.path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (target.startsWith("locked") && QFileInfo(run.path("locked")).isWritable())
+            QSKIP("the folder stays writable for this user (root)");
+        const QString path = run.path(target);
+        PdfPrinting printing(path);
+        s.printing = &printing;
+        run.app.prompter.expect(BoxAnswer::Ok, "Print process canceled!");
+        documents::mPrint2_Click(s);
+        QFile::setPermissions(run.path("locked"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const MessageBoxRequest& box = run.app.prompter.last();
+        QCOMPARE(box.kind, BoxKind::ErrorReport);
+        QCOMPARE(box.message, 3025);
+        QCOMPARE(box.icon, BoxIcon::Information);
+        QCOMPARE(box.buttons, BoxButtons::Ok);
+        QCOMPARE(box.title, QString("KSW410  - [Error]"));
+        const QString start = QString::number(number) + ": Error in Main Form\r\n" + path + ": ";
+        QVERIFY2(box.text.startsWith(start) && box.text.endsWith("\r\nPrint process canceled!"),
+                 qPrintable(box.text));
+        QVERIFY(!QFile::exists(path));
     }
 
     // The printer's font: "Courier New" where the system has it, else its metric twin, else the

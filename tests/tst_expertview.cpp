@@ -6,6 +6,7 @@
 #include "expert/ui/ExpertView.h"
 #include "plan/ChannelStore.h"
 #include "plan/ui/StandardView.h"
+#include "platform/Clipboard.h"
 #include "support/TestApp.h"
 #include "support/TestWindow.h"
 
@@ -227,6 +228,16 @@ private slots:
         QCOMPARE(e->txtExpOvw->textCursor().selectedText().size(), e->txtExpOvw->toPlainText().size());
         QTest::keyClick(e->txtExpOvw, Qt::Key_Escape);
         QVERIFY(!e->txtExpOvw->textCursor().hasSelection());
+
+        // Ctrl+C copies the selection; with Shift (or Alt) besides, the keys copy nothing.
+        QTest::keyClick(e->txtExpOvw, Qt::Key_A, Qt::ControlModifier);
+        p.s.clipboard->setText(QStringLiteral("before"));
+        for (const Qt::KeyboardModifiers others : {Qt::ShiftModifier, Qt::AltModifier}) {
+            QTest::keyClick(e->txtExpOvw, Qt::Key_C, Qt::ControlModifier | others);
+            QCOMPARE(p.s.clipboard->text(), QStringLiteral("before"));
+        }
+        QTest::keyClick(e->txtExpOvw, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(p.s.clipboard->text(), p.s.form.txtExpOvw.text);
     }
 
     void pageLayout_data()

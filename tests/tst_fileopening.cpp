@@ -1,6 +1,7 @@
 #include "app/RecentFiles.h"
 #include "app/Shell.h"
 #include "app/ui/MainWindow.h"
+#include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "platform/Settings.h"
 #include "satellites/SatelliteEditor.h"
@@ -237,7 +238,9 @@ private slots:
                  (QStringList{"mPrintPrv", "-", "mCheckPlan", "-", "mRecent0", "mRecent1", "-", "mEnd"}));
         auto* gone = p.window->findChild<QAction*>("mRecent1");
         QCOMPARE(gone->text(), QString("&2 gone.hex"));
-        QCOMPARE(gone->toolTip(), QDir::toNativeSeparators(p.workPath("gone.hex")));
+        // Greyed, and its tooltip says why.
+        QCOMPARE(gone->toolTip(), QDir::toNativeSeparators(p.workPath("gone.hex")) +
+                                      "\nThe file is no longer there: moved, renamed or deleted.");
         QVERIFY(!gone->isEnabled());
         QVERIFY(file->toolTipsVisible());
 
@@ -249,6 +252,68 @@ private slots:
         QVERIFY(writeAll(p.workPath("gone.hex"), "x"));
         emit file->aboutToShow();
         QVERIFY(gone->isEnabled());
+    }
+
+    // A recent file that is no longer there: choosing it explains and offers to take it off the
+    // list; No keeps it, Yes forgets it, also for the next start. No command runs on it.
+    void missingRecentFileOffersRemoval_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << 1
+                                 << " is no longer there: moved, renamed or deleted.\r\n"
+                                    "Remove it from the list of recent files?";
+        QTest::newRow("German") << 0
+                                << " ist nicht mehr da: verschoben, umbenannt oder gelöscht.\r\n"
+                                   "Aus der Liste der zuletzt benutzten Dateien entfernen?";
+    }
+    void missingRecentFileOffersRemoval()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        Program p(StartedProgram::Window::None, false);
+        const QString project = p.userFile("project/Plant.cfg", "Plant.cfg");
+        const QString gone = p.workPath("gone.hex");
+        p.start({"DataFile|" + gone, "Project|" + project});
+        p.s().language = language;
+        const QString planBefore = p.s().form.Rtb.text;
+
+        p.app.prompter.expectMessage(msg::RecentFileMissingRemove, BoxAnswer::No);
+        p.form.mRecent_Click(0);
+        const MessageBoxRequest box = p.app.prompter.last();
+        QCOMPARE(box.text, QDir::toNativeSeparators(gone) + text);
+        QCOMPARE(box.kind, BoxKind::Question);
+        QCOMPARE(box.icon, BoxIcon::Question);
+        QCOMPARE(box.buttons, BoxButtons::YesNo);
+        QCOMPARE(box.title, QString("KSW410_Duvizivire"));
+        QCOMPARE(p.app.chooser.requests().size(), 0);
+        QCOMPARE(p.s().form.Rtb.text, planBefore);
+        QCOMPARE(pathsOf(p.stored()), (QStringList{"gone.hex", "Plant.cfg"}));
+
+        p.app.prompter.expectMessage(msg::RecentFileMissingRemove, BoxAnswer::Yes);
+        p.form.mRecent_Click(0);
+        QCOMPARE(pathsOf(p.form.recentFiles().entries()), QStringList{"Plant.cfg"});
+        QCOMPARE(pathsOf(p.stored()), QStringList{"Plant.cfg"});
+        QCOMPARE(p.s().form.Rtb.text, planBefore);
+    }
+
+    // The greyed item of the File menu takes a click: the menu closes and the question comes.
+    void clickOnAGreyedRecentFile()
+    {
+        Program p(StartedProgram::Window::Created, false);
+        p.start({"DataFile|" + p.workPath("gone.hex")});
+        auto* file = p.window->findChild<QMenu*>("mFile");
+        file->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        auto* gone = p.window->findChild<QAction*>("mRecent0");
+        QVERIFY(!gone->isEnabled());
+        p.app.prompter.expectMessage(msg::RecentFileMissingRemove, BoxAnswer::Yes);
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(gone).center());
+        QTRY_VERIFY(!file->isVisible());
+        QTRY_COMPARE(p.app.prompter.shown().size(), 1);
+        QVERIFY(p.form.recentFiles().entries().isEmpty());
+        emit file->aboutToShow();
+        QVERIFY(!p.window->findChild<QAction*>("mRecent0"));
     }
 
     void drops_data()

@@ -10,6 +10,7 @@
 #include "expert/ui/ExpertViews.h"
 #include "plan/ui/StandardView.h"
 #include "platform/Settings.h"
+#include "platform/ui/DesignPlace.h"
 #include "platform/ui/DialogView.h"
 #include "platform/ui/QtWindows.h"
 #include "raster/ui/RasterEditorView.h"
@@ -158,16 +159,10 @@ private slots:
 
         p.choose(0);
         QCOMPARE(p.s.language, 0);
-        // A blank before the input number in the labels, none in the tooltips.
+        // Every caption of the table: captionTable. Here the texts that no language changes.
         QCOMPARE(page->lblSAT[2]->text(), QStringLiteral("Satellit LNB 3"));
-        QCOMPARE(page->cbxSat[2]->toolTip(), QStringLiteral("Satellit für LNB-Eingang wählen3"));
-        QCOMPARE(page->cmdRemove->text(), QStringLiteral("Entf."));
-        QCOMPARE(page->frSettings->title(), QStringLiteral("Einstellungen"));
-        QCOMPARE(expert->lblExpOutPga->text(), QStringLiteral("Ausgangsverstärker-Einstellungen"));
         QCOMPARE(expert->optF[1]->text(), QStringLiteral("SAT"));
-        QCOMPARE(p.menuTitle(QStringLiteral("mFile")), QStringLiteral("&Datei"));
         QCOMPARE(p.menuTitle(QStringLiteral("mAbout")), QStringLiteral("?"));
-        QCOMPARE(p.item(QStringLiteral("mLPrj"))->text(), QStringLiteral("&Öffnen Project"));
         QCOMPARE(page->cbxCfg->itemText(0), QStringLiteral("Breitband"));
         QCOMPARE(page->cbxCfg->count(), 7);
         QVERIFY(page->Rtb->toPlainText().startsWith(QStringLiteral("Datei-Informationen:")));
@@ -181,7 +176,6 @@ private slots:
 
         p.choose(1);
         QCOMPARE(page->lblSAT[2]->text(), QStringLiteral("Satellite LNB 3"));
-        QCOMPARE(p.menuTitle(QStringLiteral("mFile")), QStringLiteral("&File"));
         QCOMPARE(page->cbxCfg->itemText(0), QStringLiteral("Broadband"));
         QVERIFY(page->Rtb->toPlainText().startsWith(QStringLiteral("File information:")));
         QVERIFY(!p.item(QStringLiteral("mLng0"))->isChecked());
@@ -189,6 +183,135 @@ private slots:
         QCOMPARE(p.stored(), QStringLiteral("1"));
         // The third language is not offered in the menu.
         QVERIFY(!p.item(QStringLiteral("mLng2"))->isVisible());
+    }
+
+    // The main window's caption table, row by row: the control, its catalogue number, the German
+    // and the English text, each shown once the language is chosen. Input labels carry a blank
+    // before the input number, the input tooltips none.
+    void captionTable_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("property"); // "text", "title" or "toolTip"
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        auto row = [](const char* control, const char* property, int number, const QString& german,
+                      const QString& english) {
+            QTest::addRow("%s %s %d", control, property, number) << control << property << german << english;
+        };
+        for (int i = 0; i < 4; ++i) {
+            const QString n = QString::number(i + 1);
+            const QByteArray lblSat = arrayName("lblSAT", i).toLatin1(),
+                             cbxSat = arrayName("cbxSat", i).toLatin1(),
+                             lblSatBd = arrayName("lblSatBd", i).toLatin1(),
+                             cbxSatBd = arrayName("cbxSatBd", i).toLatin1(),
+                             lblDiseqc = arrayName("lblDiseqc", i).toLatin1(),
+                             cbxDiseqc = arrayName("cbxDiseqc", i).toLatin1();
+            row(lblSat, "text", 4140, "Satellit LNB " + n, "Satellite LNB " + n);
+            row(cbxSat, "toolTip", 5000, "Satellit für LNB-Eingang wählen" + n,
+                "select Satellite for input LNB" + n);
+            row(lblSatBd, "text", 4141, "Satellit Band", "Satellite Band");
+            row(cbxSatBd, "toolTip", 5001, "Polarisationsebene für LNB-Eingang wählen" + n,
+                "select Satellite Band for input LNB" + n);
+            row(lblDiseqc, "text", 4146, "DiSEqC-Befehl", "DiSEqC-Cmd");
+            row(cbxDiseqc, "toolTip", 5002, "Diseqc-Befehl für LNB-Eingang wählen" + n,
+                "select Diseqc Command for input LNB" + n);
+        }
+        row("mFile", "title", 4000, "&Datei", "&File");
+        row("mLPrj", "text", 4001, "&Öffnen Project", "&Load Project");
+        row("mSPrj", "text", 4002, "&Speichern Project", "&Save Project");
+        row("mOpen", "text", 4003, "Öffnen Hex - Datei", "Load Hex - File");
+        row("mSave", "text", 4004, "Speichern Hex - Datei", "Save Hex - File");
+        row("mExp", "text", 4005, "&Exportieren nach RichTextFile", "&Export to RichTextFile");
+        row("mPrint2", "text", 4006, "&Drucken", "&Print");
+        row("mEnd", "text", 4007, "&Beenden", "E&xit");
+        row("mRMain", "title", 4010, "&Frequenzraster", "Frequency &Step");
+        row("mRAdd", "text", 4011, "Raster &neu", "&Create Step");
+        row("mREdit", "text", 4012, "Raster &bearbeiten", "&Edit Step");
+        row("mRDel", "text", 4013, "Raster &löschen", "&Delete Step");
+        row("mSatMain", "title", 4030, "Sa&tellit", "Sa&tellite");
+        row("mSatAdd", "text", 4031, "Satellit &neu", "Create Satellite");
+        row("mSatEdit", "text", 4032, "Satellit &bearbeiten", "Edit Satellite");
+        row("mSatDel", "text", 4033, "Satellit &löschen", "Delete Satellite");
+        row("mLngMain", "title", 4020, "&Sprache", "&Language");
+        row("mDevMain", "title", 4025, "&Gerät", "&Device");
+        row("mDevKSW0", "text", 4026, "KSW410 ", "KSW410");
+        row("mDevKSW1", "text", 4027, "", "KSW418");
+        row("mHHelp", "text", 4041, "&Hilfe", "&Help");
+        row("mHAbout", "text", 4044, "&Info", "About");
+        row("mRMExpTxtSelA", "text", 4045, "Alles auswählen", "Select all");
+        row("mRMExpTxtCpy", "text", 4046, "Kopieren", "Copy");
+        row("mRMExpTxtPrn", "text", 4047, "Drucken", "Print");
+        row("mRMRtbDel", "text", 4048, "Alles löschen", "Delete all");
+        row("mRMRtbDelLine", "text", 4049, "Zeile löschen", "Delete Line");
+        row("mRMRtbPrint", "text", 4051, "Drucken", "Print");
+        row("mRMRtbSvRtf", "text", 4050, "Speichern als Rtf", "Save as Rtf");
+        row("mRMRtbUpd", "text", 4052, "Aktualisieren", "Refresh");
+        row("mRMRtbHelp", "text", 4053, "Hilfe", "Help");
+        row("frSettings", "title", 4142, "Einstellungen", "Settings");
+        row("lblUTp", "text", 4143, "Ausgangsfrequenz", "Output frequency");
+        row("lblLnbSel", "text", 4144, "Gew. LNB", "Selected LNB");
+        row("lblInFreq", "text", 4145, "Eingangsfrequenz", "Input frequency");
+        row("cmdAdd", "text", 4150, "Hinzu", "Add");
+        row("cmdAdd", "toolTip", 5003, "Transponder zu/in Liste hinzufügen/ändern",
+            "add/change transponder to/in list");
+        row("cmdRemove", "text", 4151, "Entf.", "Remove");
+        row("cmdRemove", "toolTip", 5004, "Transponder von Liste entfernen", "remove tranponder from list");
+        row("cmdCreate", "text", 4152, "Liste erstellen", "Create Channellist");
+        row("cmdCreate", "toolTip", 5005, "Transponderliste erstellen", "create channel list output file");
+        row("cbxInFreq", "toolTip", 5006, "Eingangstransponder auswählen", "select input frequency");
+        row("cbxLnbSel", "toolTip", 5007, "LNB-Eingang auswählen", "select input LNB");
+        row("cbxUCh", "toolTip", 5008, "Ausgangstransponder auswählen", "select output transponder");
+        row("cbxCfg", "toolTip", 5009, "Wähle Betriebsmode", "select operation mode");
+        row("lblCfg", "text", 4170, "Betriebsmode:", "Operation mode:");
+        row("ckExpTPen", "text", 4514, "aktiviert", "enabled");
+        row("lblExpSelLnb", "text", 4500, "LNB-Eingang", "Select LNB-Input");
+        row("lblExpPol", "text", 4501, "Info: LNB-Polarisation", "Info: LNB-Polarization");
+        row("lblExpDiseqc", "text", 4502, "Info: DiSEqC-Befehl", "Info: DiSEqC-Command");
+        row("lblExpInAgc", "text", 4503, "Eingangs-AGC-Einstellungen", "Set Input-AGC-Level");
+        row("lblExpInFreq", "text", 4504, "Eingangsfrequenz (MHz)", "Set Input Frequency (MHz)");
+        row("lblExpOutFreq", "text", 4505, "Info: Ausgangsfrequenz (MHz)", "Info: Output Frequency (MHz)");
+        row("lblExpOutAgc", "text", 4506, "Ausgangs-AGC-Einstellungen", "Set Output-AGC-Level");
+        row("lblExpOutPga", "text", 4507, "Ausgangsverstärker-Einstellungen", "Set Power-Amplifier-Settings");
+        row("cmdExpSave", "text", 4510, "Speichern", "Save");
+        row("cmdExpCreate", "text", 4511, "TP-Liste erstellen", "Create Channel list");
+        row("cmdExpConnect", "text", 4512, "Verbinde mit KSW410 ", "Connect to device");
+        row("cmdExpSend", "text", 4513, "Sende Einstellungen", "Send settings");
+    }
+    void captionTable()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, property);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        Program p;
+        p.start();
+        QCOMPARE(p.s.DeviceName, QStringLiteral("KSW410 "));
+        for (const int language : {0, 1}) {
+            p.choose(language);
+            // The pop-up menus take their captions when they open.
+            emit p.window->findChild<QMenu*>(QStringLiteral("mRMRtbMain"))->aboutToShow();
+            ExpertView* expert = p.window->expertView();
+            QTest::mouseClick(expert->txtExpOvw->viewport(), Qt::RightButton);
+            if (auto* overviewMenu = expert->findChild<QMenu*>(QStringLiteral("mRMExpTxtMain")))
+                overviewMenu->close();
+            QString shown;
+            if (property == QLatin1String("title")) {
+                if (auto* menu = p.window->findChild<QMenu*>(control))
+                    shown = menu->title();
+                else
+                    shown = p.window->findChild<QGroupBox*>(control)->title();
+            } else if (property == QLatin1String("toolTip")) {
+                shown = p.window->findChild<QWidget*>(control)->toolTip();
+            } else if (auto* action = p.window->findChild<QAction*>(control)) {
+                shown = action->text();
+            } else if (auto* label = p.window->findChild<QLabel*>(control)) {
+                shown = label->text();
+            } else {
+                shown = p.window->findChild<QAbstractButton*>(control)->text();
+                shown.replace(QLatin1Char('\n'), QLatin1Char(' ')); // a caption wrapped on its button
+            }
+            QCOMPARE(shown, language == 0 ? german : english);
+        }
     }
 
     void languageChangeKeepsTheWorkingModeAndResetsTheExpertPage()

@@ -355,6 +355,41 @@ private slots:
         QCOMPARE(run.app.prompter.pending(), 0);
     }
 
+    // A digit typed over more than one selected character empties the cell editor first, so that
+    // it stands alone once the box has taken it; anything else leaves the text to the box.
+    void digitOverASelection_data()
+    {
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<QString>("text"); // the editor's text before the box takes the key
+        QTest::newRow("digit over two") << 0 << 2 << QChar('5') << "";
+        QTest::newRow("digit over all") << 0 << 4 << QChar('0') << "";
+        QTest::newRow("digit over one") << 1 << 1 << QChar('5') << "1290";
+        QTest::newRow("digit at the caret") << 4 << 0 << QChar('5') << "1290";
+        QTest::newRow("letter over two") << 0 << 2 << QChar('x') << "1290";
+        QTest::newRow("comma over two") << 0 << 2 << QChar(',') << "1290";
+    }
+    void digitOverASelection()
+    {
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QChar, key);
+        QFETCH(QString, text);
+        Editing run;
+        RasterEditor& e = run.open();
+        run.setColumn({"1000", "1290"});
+        run.click(2, 1);
+        QCOMPARE(e.txtCellTxt.text, QStringLiteral("1290"));
+        e.txtCellTxt.selStart = selStart;
+        e.txtCellTxt.selLength = selLength;
+        e.txtCellTxt_KeyPress(key);
+        QCOMPARE(e.txtCellTxt.text, text);
+        if (text.isEmpty())
+            QCOMPARE(e.txtCellTxt.selLength, 0);
+        QVERIFY(e.txtCellTxt.visible);
+    }
+
     // A value typed in the unit that is not shown is shown converted once committed.
     void valueOfTheOtherUnitIsShownConverted()
     {

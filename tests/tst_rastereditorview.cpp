@@ -130,6 +130,47 @@ private slots:
         QTRY_VERIFY(!windows.openView(QStringLiteral("dlgNewTP")));
         QCOMPARE(readAll(app.appPath("ZRL640.map")), before);
     }
+
+    // Typing 1 over "12" of "1290" leaves "1" alone in the cell editor, as the editor's rule has it,
+    // not the box's "190"; what follows is typed after it.
+    void digitOverASelectionStandsAlone()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        MainForm form(s);
+        form.Form_Load();
+        form.Form_Activate();
+        QtWindows windows;
+        windows.setRunner([](const FormBinder::Reaction& reaction) { reaction(); });
+        registerRasterViews(windows);
+        QtWindowEvents events([&windows] { windows.refresh(); });
+        s.windows = &windows;
+        s.events = &events;
+        form.mREdit_Click();
+        auto* view = qobject_cast<RasterEditorView*>(windows.openView(QStringLiteral("dlgNewTP")));
+        QVERIFY(view);
+        view->sync();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTableWidget* grid = view->flgTPMap;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(3, 1)).center());
+        QLineEdit* editor = view->txtCellTxt;
+        QTRY_VERIFY(editor->hasFocus());
+        QCOMPARE(editor->text(), QStringLiteral("1290"));
+        editor->setSelection(0, 2);
+        QTest::keyClick(editor, Qt::Key_1);
+        QCOMPARE(editor->text(), QStringLiteral("1"));
+        QTest::keyClicks(editor, QStringLiteral("300"));
+        QCOMPARE(editor->text(), QStringLiteral("1300"));
+        // One character selected: the box replaces it as usual.
+        editor->setSelection(1, 1);
+        QTest::keyClick(editor, Qt::Key_2);
+        QCOMPARE(editor->text(), QStringLiteral("1200"));
+        editor->setSelection(1, 1);
+        QTest::keyClick(editor, Qt::Key_3);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(grid->item(3, 1)->text(), QStringLiteral("1300"));
+    }
 };
 
 QTEST_MAIN(TestRasterEditorView)

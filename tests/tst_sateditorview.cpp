@@ -46,7 +46,9 @@ private slots:
         QCOMPARE(view.windowTitle(), QStringLiteral("Edit Satellite"));
         QCOMPARE(view.txtInfo->toPlainText(), QStringLiteral("Test"));
         QCOMPARE(view.flgSAT->rowCount(), 2);
-        QCOMPARE(view.flgSAT->horizontalHeaderItem(0)->text(), QStringLiteral("Frequency (MHz)"));
+        // Broken into lines where it does not fit its column on one.
+        QCOMPARE(view.flgSAT->horizontalHeaderItem(0)->text().simplified(),
+                 QStringLiteral("Frequency (MHz)"));
         QCOMPARE(view.cmdImport->text(), QStringLiteral("Import..."));
 
         // Column 1: a click pops up the polarisation menu; H and V set the cell.

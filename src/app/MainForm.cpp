@@ -5,6 +5,7 @@
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/GivenFile.h"
+#include "core/MessageCatalogue.h"
 #include "core/MessageNumbers.h"
 #include "core/Reports.h"
 #include "core/Session.h"
@@ -275,6 +276,14 @@ void MainForm::mRecent_Click(int k)
     if (k < 0 || k >= m_recent.entries().size())
         return;
     const RecentFiles::Entry entry = m_recent.entries().at(k);
+    if (!QFileInfo::exists(entry.path)) {
+        const QString text =
+            GetMessageText(m_s, msg::RecentFileMissingRemove).arg(QDir::toNativeSeparators(entry.path));
+        if (reports::AskQuestion(m_s, msg::RecentFileMissingRemove, text, reports::applicationTitle(),
+                                 BoxIcon::Question, BoxButtons::YesNo, BoxAnswer::Yes) == BoxAnswer::Yes)
+            m_recent.remove(*m_s.settings, shell::settingsApplication(m_s), entry.path);
+        return;
+    }
     const GivenFile given(m_s, entry.path);
     if (entry.kind == RecentFiles::Kind::Project)
         mLPrj_Click();

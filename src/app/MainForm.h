@@ -54,7 +54,8 @@ public:
     void mSatEdit_Click();
     void mSatDel_Click();
     // File menu: recent file k chosen; Load Project or Load Hex-File runs on it as from its menu
-    // item, only without the file dialog.
+    // item, only without the file dialog. A file that is no longer there is explained instead
+    // (msg::RecentFileMissingRemove), and Yes takes it off the list.
     void mRecent_Click(int k);
     const RecentFiles& recentFiles() const { return m_recent; }
 

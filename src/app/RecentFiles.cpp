@@ -78,6 +78,18 @@ void RecentFiles::add(Settings& settings, const QString& application, Kind kind,
     m_entries.prepend(Entry{kind, path});
     while (m_entries.size() > Limit)
         m_entries.removeLast();
+    store(settings, application);
+}
+
+void RecentFiles::remove(Settings& settings, const QString& application, const QString& path)
+{
+    read(settings, application);
+    m_entries.removeIf([&path](const Entry& e) { return sameFile(e.path, path); });
+    store(settings, application);
+}
+
+void RecentFiles::store(Settings& settings, const QString& application) const
+{
     for (int place = 0; place < Limit; ++place)
         settings.setValue(application, keyOf(place),
                           place < m_entries.size() ? storedText(m_entries.at(place)) : QString());

@@ -32,11 +32,15 @@ public:
     // The stored list is read first, so that what another run of the program added stays.
     // A failed write is not reported: the file then simply is not remembered.
     void add(Settings& settings, const QString& application, Kind kind, const QString& path);
+    // A file taken off the list, which is stored again (read first, as add does).
+    void remove(Settings& settings, const QString& application, const QString& path);
 
     const QList<Entry>& entries() const { return m_entries; }
     // One item per entry, in order; whether a file is missing is looked at now.
     QList<Item> items() const;
 
 private:
+    void store(Settings& settings, const QString& application) const;
+
     QList<Entry> m_entries;
 };

@@ -106,6 +106,8 @@ constexpr CatalogueEntry Catalogue[] = {
     {3071, u"Der Transponder wurde mit dem DiSEqC-Befehl %1 gewählt, aber LNB%2 ist auf %3 eingestellt.", u"Its transponder was taken with the DiSEqC command %1, but LNB%2 is set to %3."},
     {3072, u"%1 gehört zur Installation des Programms und kann nicht gelöscht werden.", u"%1 belongs to the program's installation and cannot be deleted."},
     {3073, u"%1 gehört zur Installation des Programms und kann nicht überschrieben werden. Bitte einen anderen Namen wählen.", u"%1 belongs to the program's installation and cannot be overwritten. Please choose another name."},
+    {3074, u"Die Datei ist nicht mehr da: verschoben, umbenannt oder gelöscht.", u"The file is no longer there: moved, renamed or deleted."},
+    {3075, u"%1 ist nicht mehr da: verschoben, umbenannt oder gelöscht.\r\nAus der Liste der zuletzt benutzten Dateien entfernen?", u"%1 is no longer there: moved, renamed or deleted.\r\nRemove it from the list of recent files?"},
     {3080, u"Der Kanalplan wurde seit dem letzten Speichern oder Laden geändert.\r\nDaten-Datei speichern?", u"The channel plan has been changed since it was last saved or loaded.\r\nSave the device data file?"},
     {3100, u"Speichern Transponderliste", u"Save Channel List"},
     {3101, u"Öffnen Projekt-Datei", u"Open Config File"},

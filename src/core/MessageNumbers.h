@@ -77,6 +77,8 @@ enum Number : int {
     ChannelsDroppedByRaster = 3070,            // "These channels have no place in the new frequency step ..."
     InstallationFileNotDeleted = 3072,         // "%1 belongs to the program's installation ... not deleted."
     InstallationFileNotOverwritten = 3073,     // "%1 belongs to the program's installation ... other name."
+    RecentFileMissing = 3074,                  // "The file is no longer there: moved, renamed or deleted."
+    RecentFileMissingRemove = 3075, // "%1 is no longer there: ... Remove it from the list of recent files?"
     SavePlanBeforeExit = 3080, // "The channel plan has been changed ... Save the device data file?"
 
     // File dialog titles.

@@ -108,10 +108,12 @@ template <class Make> bool exportTo(Session& s, const FileKind& kind, Make make)
     const std::optional<QString> path = chooseTarget(s, kind);
     if (!path)
         return false;
+    BusyPointer busy(*s.events);
     QByteArray bytes;
     AppError error = make(&bytes);
     if (!error)
         error = fs::saveFile(*path, bytes, MainFormSource);
+    busy.end();
     if (error) {
         reportExportError(s, error);
         return false;

@@ -27,8 +27,14 @@ QString overviewHeading(const Session& session);
 // further line.
 QStringList linesOf(const QString& text);
 
+// Where the TABs of a text in a fixed-pitch font stop, in characters from the start of a line: a
+// column is as wide as its widest entry that a TAB ends, and two blanks more, so that every value
+// starts under its heading. The entry after a line's last TAB ends no column and may run on (the
+// program names of a transponder, the list's TP column).
+QList<int> tabStops(const QStringList& lines);
+
 // The channel list file: the export heading and the list as the list box shows it, one paragraph
-// per line, in the list's font "Courier New" at 8.25 points.
+// per line, in the list's font "Courier New" at 8.25 points, with the list's tab stops.
 QByteArray channelListRtf(const Session& session);
 
 // The printed channel list: heading and list in "Courier New" at 10 points, laid out and paged

@@ -58,15 +58,20 @@ QByteArray escaped(const QString& text)
     return out;
 }
 
-QByteArray document(const QStringList& paragraphs, const QString& fontName, double pointSize)
+QByteArray document(const QStringList& paragraphs, const QString& fontName, double pointSize,
+                    const QList<int>& tabStopsTwips)
 {
     const long halfPoints = std::lround(pointSize * 2.0);
     QByteArray out;
     out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1" + CrLf;
     out += "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 " + escaped(fontName) + ";}}" + CrLf;
     // A blank ends each control word before the line end, so that no reader takes the line end
-    // or the next line's first character for a part of it.
-    out += "\\pard\\plain\\f0\\fs" + QByteArray::number(static_cast<qlonglong>(halfPoints)) + ' ' + CrLf;
+    // or the next line's first character for a part of it. The paragraph marks keep the tab stops
+    // of the first paragraph for all that follow.
+    out += "\\pard\\plain\\f0\\fs" + QByteArray::number(static_cast<qlonglong>(halfPoints));
+    for (const int stop : tabStopsTwips)
+        out += "\\tx" + QByteArray::number(stop);
+    out += ' ' + CrLf;
     for (const QString& paragraph : paragraphs)
         out += escaped(paragraph) + "\\par " + CrLf;
     out += "}" + CrLf;

@@ -215,6 +215,14 @@ void ShowExpertFrequencies(Session& s)
     f.txtExpOutFreq.text = QString::number(outputSat(numbers::NormaliseToIf(valueOf(f.txtExpOutFreq))));
 }
 
+QString overviewRecordHead(int number, int lnb, int band, int diseqc)
+{
+    return QStringLiteral("TP ") + QString::number(number) + QStringLiteral(": ") +
+           (lnb > 0 ? QStringLiteral("LNB ") + QString::number(lnb) + QStringLiteral(";  ")
+                    : QStringLiteral("LNB not connected;  ")) +
+           device::BandName(band) + QStringLiteral(";  ") + device::diseqcName(diseqc);
+}
+
 QString overviewText(Session& s, AppError* error)
 {
     const QStringList steps = device::amplifierStepTexts();
@@ -227,11 +235,7 @@ QString overviewText(Session& s, AppError* error)
                 *error = readError;
             return {};
         }
-        text += QStringLiteral("TP ") + QString::number(n) + QStringLiteral(": ");
-        text += r.lnb > 0 ? QStringLiteral("LNB ") + QString::number(r.lnb) + QStringLiteral(";  ")
-                          : QStringLiteral("LNB not connected;  ");
-        text +=
-            device::BandName(r.bandIndex) + QStringLiteral(";  ") + device::diseqcName(r.diseqcIndex) + CrLf;
+        text += overviewRecordHead(n, r.lnb, r.bandIndex, r.diseqcIndex) + CrLf;
         text += QStringLiteral("     Input frequency:  ") + QString::number(r.inputIf) +
                 QStringLiteral(" MHz") + CrLf;
         text += QStringLiteral("     Output frequency: ") + QString::number(r.outputIf) +

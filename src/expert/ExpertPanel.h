@@ -24,6 +24,9 @@ void ShowExpertFrequencies(Session& session);
 void FillExpertOverview(Session& session);
 // The overview text of the nine records as the store holds them.
 QString overviewText(Session& session, AppError* error = nullptr);
+// The first line of record `number` in the overview: "TP n: LNB l;  band;  DiSEqC command", or
+// "LNB not connected;  " for input 0.
+QString overviewRecordHead(int number, int lnb, int band, int diseqc);
 // The transponder picture into its box (none when the file is missing or unreadable).
 void DrawExpertPicture(Session& session);
 

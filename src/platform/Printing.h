@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMarginsF>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@ struct PrintJob {
         // too long for the page is cut at its edge, and a new page starts when the next line does not fit.
         Lines,
     };
+    // Where the TABs of a Wrapped text stop, in characters of the font from the start of a line;
+    // none: a stop every half inch.
+    QList<int> tabStops = {};
     Flow flow = Flow::Wrapped;
     QMarginsF marginsMm = QMarginsF(); // left, top, right, bottom in millimetres
 };

@@ -58,6 +58,30 @@ public:
     virtual void refresh() = 0;
     // Lets pending window events run (a long reaction keeps the window painted and responsive).
     virtual void letEventsRun() = 0;
+    // The busy pointer over the program's windows while a command works; the calls nest, each
+    // begin ended by one end.
+    virtual void beginBusy() {}
+    virtual void endBusy() {}
+};
+
+// The busy pointer from here to the end of the scope, or to end(): a box shows with the ordinary
+// pointer, so a command ends the busy pointer before it reports.
+class BusyPointer
+{
+public:
+    explicit BusyPointer(WindowEvents& events) : m_events(&events) { m_events->beginBusy(); }
+    ~BusyPointer() { end(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+    void end()
+    {
+        if (m_events)
+            m_events->endBusy();
+        m_events = nullptr;
+    }
+
+private:
+    WindowEvents* m_events;
 };
 
 class NoWindowEvents : public WindowEvents

@@ -369,6 +369,15 @@ void RasterEditor::txtCellTxt_KeyDown(int key)
     }
 }
 
+void RasterEditor::txtCellTxt_KeyPress(QChar key)
+{
+    if (!key.isDigit() || key.unicode() > u'9' || txtCellTxt.selLength <= 1)
+        return;
+    txtCellTxt.text.clear();
+    txtCellTxt.selStart = 0;
+    txtCellTxt.selLength = 0;
+}
+
 void RasterEditor::moveFromEditor(int step)
 {
     const int v = frequencyValue(txtCellTxt.text);

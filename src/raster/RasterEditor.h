@@ -47,6 +47,9 @@ public:
     void flgTPMap_KeyPress(QChar key);
     void flgTPMap_KeyDown(int key);
     void txtCellTxt_KeyDown(int key);
+    // A character typed into the cell editor, before the box takes it: a digit typed over more
+    // than one selected character empties the editor, so that the digit stands alone.
+    void txtCellTxt_KeyPress(QChar key);
     // The user put the focus on `control` (named as the control is).
     void gotFocus(const QString& control);
     void cmdFill_Click();

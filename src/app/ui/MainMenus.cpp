@@ -6,6 +6,7 @@
 #include "app/Shell.h"
 #include "core/Controls.h"
 #include "core/MainFormControls.h"
+#include "core/MessageCatalogue.h"
 #include "core/MessageNumbers.h"
 #include "core/Session.h"
 #include "documents/DocumentCommands.h"
@@ -16,9 +17,12 @@
 #include "platform/ui/DesignPlace.h"
 
 #include <QAction>
+#include <QColor>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
 #include <cstdint>
 
 namespace
@@ -28,6 +32,35 @@ QString cssColour(std::uint32_t bgr)
 {
     return colourFromBgr(bgr).name();
 }
+
+// A click on a greyed item of `menu` that `handled` takes: the menu closes and the item's
+// reaction runs once it has. Qt gives a disabled item no click of its own.
+class GreyedItemClicks : public QObject
+{
+public:
+    GreyedItemClicks(QMenu* menu, std::function<bool(QAction*)> handled)
+        : QObject(menu), m_menu(menu), m_handled(std::move(handled))
+    {
+        menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_menu || event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QAction* action = m_menu->actionAt(mouse->position().toPoint());
+        if (mouse->button() != Qt::LeftButton || !action || action->isEnabled())
+            return false;
+        m_menu->close();
+        return m_handled(action);
+    }
+
+private:
+    QMenu* m_menu;
+    std::function<bool(QAction*)> m_handled;
+};
 
 } // namespace
 
@@ -63,11 +96,17 @@ void MainMenus::build()
 {
     const QString white = cssColour(bgr::White);
     const QString blue = cssColour(bgr::WindowBlue);
-    m_window.menuBar()->setStyleSheet(QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
-                                                     "QMenuBar::item { background: transparent; }"
-                                                     "QMenuBar::item:selected, QMenu::item:selected "
-                                                     "{ background-color: %2; color: %1; }")
-                                          .arg(blue, white));
+    // The highlighted item: dark blue on white, which reads as well as white on the window blue
+    // does not; an item that cannot be chosen: pale blue, plainly apart from the white ones.
+    const QString darkBlue = QColor(0, 40, 110).name();
+    const QString paleBlue = QColor(140, 188, 247).name();
+    m_window.menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
+                       "QMenuBar::item { background: transparent; }"
+                       "QMenuBar::item:selected, QMenu::item:selected "
+                       "{ background-color: %2; color: %3; }"
+                       "QMenuBar::item:disabled, QMenu::item:disabled { color: %4; }")
+            .arg(blue, white, darkBlue, paleBlue));
     buildFileMenu();
     buildOtherMenus();
 }
@@ -95,6 +134,14 @@ void MainMenus::buildFileMenu()
     m_recentSeparator = file->addSeparator();
     file->setToolTipsVisible(true);
     QObject::connect(file, &QMenu::aboutToShow, &m_window, [this] { syncRecentFiles(); });
+    // A file that is no longer there is greyed, and a click on it says why and offers to forget it.
+    new GreyedItemClicks(file, [this](QAction* action) {
+        const int k = static_cast<int>(m_recentItems.indexOf(action));
+        if (k < 0)
+            return false;
+        QTimer::singleShot(0, &m_window, [this, k] { m_react([this, k] { m_form.mRecent_Click(k); }); });
+        return true;
+    });
     QAction* end = addItem(file, QStringLiteral("mEnd"), msg::MenuExit, QStringLiteral("&Exit"));
     QObject::connect(end, &QAction::triggered, &m_window,
                      [this] { m_react([this] { m_form.mEnd_Click(); }); });
@@ -162,9 +209,17 @@ void MainMenus::bindDeviceMenu()
         title->setVisible(f.mDevMain.visible);
         title->setEnabled(f.mDevMain.enabled);
     });
+    // The device items show the catalogue's captions of the language (the German second item has
+    // none); the mirrors keep the device names, by which a loaded project finds its device.
     for (int k = 0; k < static_cast<int>(f.mDevKSW.size()); ++k) {
-        m_binder.bindMenu(m_window.findChild<QAction*>(arrayName("mDevKSW", k)), f.mDevKSW[k],
-                          [this, k] { m_form.mDevKSW_Click(k); });
+        QAction* action = m_window.findChild<QAction*>(arrayName("mDevKSW", k));
+        m_binder.addSync([action, &item = f.mDevKSW[k]] {
+            MenuItem shown = item;
+            shown.caption.clear();
+            FormBinder::showMenu(action, shown);
+        });
+        QObject::connect(action, &QAction::triggered, &m_window,
+                         [this, k] { m_binder.forward([this, k] { m_form.mDevKSW_Click(k); }); });
     }
 }
 
@@ -234,9 +289,12 @@ void MainMenus::syncRecentFiles()
     }
     for (int k = 0; k < items.size(); ++k) {
         QAction* action = m_recentItems.at(k);
-        action->setText(items.at(k).caption);
-        action->setToolTip(items.at(k).toolTip);
-        action->setEnabled(items.at(k).enabled);
+        const RecentFiles::Item& item = items.at(k);
+        action->setText(item.caption);
+        action->setToolTip(item.enabled ? item.toolTip
+                                        : item.toolTip + QLatin1Char('\n') +
+                                              GetMessageText(m_session, msg::RecentFileMissing));
+        action->setEnabled(item.enabled);
     }
     m_recentSeparator->setVisible(!items.isEmpty());
 }

@@ -1,5 +1,7 @@
 #include "expert/ui/ExpertLayout.h"
 
+#include "core/DeviceTables.h"
+#include "expert/ExpertPanel.h"
 #include "expert/ui/ExpertView.h"
 #include "platform/ui/Twips.h"
 
@@ -11,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -87,11 +91,38 @@ void layOutDown(Places& p)
         place.top = buttonTop;
 }
 
-// The picture box takes the picture's proportions at the box's height.
+// The picture box takes the picture's proportions at the box's height. On a page too narrow for
+// the overview beside it, the picture gives way, keeping its proportions: the overview's lines
+// are not cut off at the right.
 void sizePicture(Places& p)
 {
-    if (p.pictureWidth > 0 && p.pictureHeight > 0)
-        p.picTPExp.width = whole(static_cast<double>(p.picTPExp.height) * p.pictureWidth / p.pictureHeight);
+    if (p.pictureWidth <= 0 || p.pictureHeight <= 0)
+        return;
+    p.picTPExp.width = whole(static_cast<double>(p.picTPExp.height) * p.pictureWidth / p.pictureHeight);
+    if (p.overviewWidth <= 0)
+        return;
+    const int room = p.sw - 2 * whole(0.01 * p.sw) - p.overviewWidth - p.picTPExp.left;
+    if (room > 0 && room < p.picTPExp.width) {
+        p.picTPExp.width = room;
+        p.picTPExp.height = whole(static_cast<double>(room) * p.pictureHeight / p.pictureWidth);
+    }
+}
+
+// The widest line the overview shows or can show (any input, band and DiSEqC command), in
+// pixels of its font, with the box's frame, margins and vertical scroll bar.
+int overviewPixels(const QPlainTextEdit* box)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (int band = 0; band < device::BandCount; ++band) {
+        for (int diseqc = 0; diseqc < device::DiseqcCount; ++diseqc)
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          expert::overviewRecordHead(device::ChannelCount, 0, band, diseqc)));
+    }
+    const int margins = 2 * static_cast<int>(std::ceil(box->document()->documentMargin()));
+    return widest + margins + 2 * box->frameWidth() + box->verticalScrollBar()->sizeHint().width() + 2;
 }
 
 void fillBesidePicture(Places& p)
@@ -172,6 +203,7 @@ void apply(ExpertView& e, bool minimised)
         p.pictureWidth = picture.width();
         p.pictureHeight = picture.height();
     }
+    p.overviewWidth = twips::fromPixels(overviewPixels(e.txtExpOvw)) + 1;
 
     layOut(p, minimised);
 

@@ -33,6 +33,8 @@ struct Places {
     std::array<Place, 4> buttons{};    // Save, Create, Connect, Send
     int pictureWidth = 0;              // the transponder picture's own size; 0 when there is none
     int pictureHeight = 0;
+    // The width the overview box needs for its widest line, frame and scroll bar included; 0: any.
+    int overviewWidth = 0;
 };
 
 // Space kept between a field and the label of the field below it.

@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
@@ -86,6 +88,20 @@ bool paintWrapped(QPainter& painter, QPrinter& printer, const PrintJob& job, con
     option.setTabStopDistance(screenDpi() / 2.0); // a tab stop every half inch
     document.setDefaultTextOption(option);
     document.setPlainText(job.lines.join(QLatin1Char('\n')));
+    if (!job.tabStops.isEmpty()) {
+        // The job's stops count characters of its fixed-pitch font, here measured on the printer.
+        // The layout takes the stops of each paragraph's format, not those of the text option.
+        const double charWidth = QFontMetricsF(font, &printer).horizontalAdvance(QLatin1Char('0')) *
+                                 screenDpi() / printer.logicalDpiX();
+        QList<QTextOption::Tab> tabs;
+        for (const int stop : job.tabStops)
+            tabs.append(QTextOption::Tab(stop * charWidth, QTextOption::LeftTab));
+        QTextBlockFormat format;
+        format.setTabPositions(tabs);
+        QTextCursor all(&document);
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(format);
+    }
     document.setPageSize(body.size());
 
     QAbstractTextDocumentLayout::PaintContext context;

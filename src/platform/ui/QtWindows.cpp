@@ -3,6 +3,7 @@
 #include "platform/ui/AskingWindow.h"
 #include "platform/ui/DialogView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 QtWindows::~QtWindows()
@@ -117,4 +118,14 @@ void QtWindowEvents::refresh()
 void QtWindowEvents::letEventsRun()
 {
     QCoreApplication::processEvents();
+}
+
+void QtWindowEvents::beginBusy()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtWindowEvents::endBusy()
+{
+    QApplication::restoreOverrideCursor();
 }

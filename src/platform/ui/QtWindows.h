@@ -62,6 +62,8 @@ public:
     explicit QtWindowEvents(std::function<void()> refresh) : m_refresh(std::move(refresh)) {}
     void refresh() override;
     void letEventsRun() override;
+    void beginBusy() override;
+    void endBusy() override;
 
 private:
     std::function<void()> m_refresh;

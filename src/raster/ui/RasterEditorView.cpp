@@ -391,6 +391,15 @@ bool RasterEditorView::eventFilter(QObject* watched, QEvent* event)
             code = RasterEditor::KeyDown;
             break;
         default:
+            if (!key->text().isEmpty()) {
+                // The editor hears of the character first; the box then takes it as usual.
+                const QChar typed = key->text().at(0);
+                e.txtCellTxt.text = txtCellTxt->text();
+                e.txtCellTxt.selStart = txtCellTxt->hasSelectedText() ? txtCellTxt->selectionStart()
+                                                                      : txtCellTxt->cursorPosition();
+                e.txtCellTxt.selLength = static_cast<int>(txtCellTxt->selectedText().size());
+                forward([&e, typed] { e.txtCellTxt_KeyPress(typed); });
+            }
             return false;
         }
         e.txtCellTxt.text = txtCellTxt->text();

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -47,6 +48,22 @@ int shownLines(const QString& cell)
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+}
+
+// A column heading as the grid shows it: on one line where it fits `room` pixels, else broken at
+// its blanks into lines that do (a word longer than the room stays whole).
+QString headingLines(const QString& heading, const QFontMetrics& metrics, int room)
+{
+    if (metrics.horizontalAdvance(heading) <= room)
+        return heading;
+    QStringList lines;
+    for (const QString& word : heading.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -79,6 +96,8 @@ void SatelliteEditorView::build()
     flgSAT->setSelectionBehavior(QAbstractItemView::SelectItems);
     flgSAT->setWordWrap(false);
     flgSAT->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The headings keep their font: a bold heading over the current column would outgrow it.
+    flgSAT->horizontalHeader()->setHighlightSections(false);
     flgSAT->verticalHeader()->setMinimumSectionSize(1);
     flgSAT->verticalHeader()->setDefaultSectionSize(
         std::max(twips::toPixels(SatelliteGrid::BaseLineHeight), flgSAT->fontMetrics().height() + 4));
@@ -191,14 +210,28 @@ void SatelliteEditorView::showGrid()
     const int rows = std::max(0, g.rows() - 1);
     if (flgSAT->rowCount() != rows)
         flgSAT->setRowCount(rows);
-    QStringList headings;
-    for (int c = 0; c < SatelliteGrid::ColumnCount; ++c)
-        headings << (g.rows() > 0 ? g.cell(0, c) : QString());
+    QHeaderView* header = flgSAT->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics metrics = header->fontMetrics();
+    // Without program names their column ends with the grid's view, beside the scroll bar.
+    bool noNames = true;
+    for (int r = 1; r < g.rows() && noNames; ++r)
+        noNames = g.cell(r, SatelliteGrid::ProgramColumn).isEmpty();
+    int left = 0;
     for (int c = 0; c < SatelliteGrid::ColumnCount; ++c) {
+        int width = twips::toPixels(g.colWidths[c]);
+        if (c == SatelliteGrid::ProgramColumn && noNames)
+            width = std::min(width, flgSAT->contentsRect().width() -
+                                        flgSAT->verticalScrollBar()->sizeHint().width() - 2 - left);
+        const QString heading =
+            headingLines(g.rows() > 0 ? g.cell(0, c) : QString(), metrics, width - margins);
         QTableWidgetItem* head = flgSAT->horizontalHeaderItem(c);
-        if (!head || head->text() != headings[c])
-            flgSAT->setHorizontalHeaderItem(c, new QTableWidgetItem(headings[c]));
-        flgSAT->setColumnWidth(c, twips::toPixels(g.colWidths[c]));
+        if (!head || head->text() != heading)
+            flgSAT->setHorizontalHeaderItem(c, new QTableWidgetItem(heading));
+        // A column is never narrower than the longest line of its heading.
+        width = std::max(width, metrics.size(0, heading).width() + margins);
+        flgSAT->setColumnWidth(c, width);
+        left += width;
     }
     const int lineSpacing = flgSAT->fontMetrics().lineSpacing();
     const int standard = flgSAT->verticalHeader()->defaultSectionSize();
