@@ -16,6 +16,7 @@ namespace
 struct Run {
     double ms = -1;
     double peakKilobytes = 0;
+    QByteArray fileWork; // the program's line "store N opens M writes, list K writes"
 };
 
 Run runOnce(const QString& program)
@@ -39,12 +40,15 @@ Run runOnce(const QString& program)
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
         elapsed < 0)
         return {};
-    // The process's last words: "peak <kB>", its peak resident memory.
+    // "peak <kB>": the peak resident memory up to the end of the start.
     said += p.readAllStandardOutput();
-    Run run{elapsed / 1e6, 0};
+    Run run{elapsed / 1e6, 0, {}};
     const int at = said.lastIndexOf("peak ");
     if (at >= 0)
         run.peakKilobytes = said.mid(at + 5).trimmed().toDouble();
+    const int store = said.indexOf("store ");
+    if (store >= 0)
+        run.fileWork = said.mid(store, said.indexOf('\n', store) - store);
     return run;
 }
 
@@ -63,6 +67,7 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     const int runs = argc > 1 ? std::max(20, QString::fromLocal8Bit(argv[1]).toInt()) : 25;
     std::vector<double> program, bare, programPeak, barePeak;
+    QByteArray fileWork;
     runOnce(QStringLiteral(KSW_STARTUP_PROBE)); // warm the file cache for both
     runOnce(QStringLiteral(KSW_BARE_WINDOW));
     for (int i = 0; i < runs; ++i) {
@@ -72,6 +77,7 @@ int main(int argc, char* argv[])
             out << "a run failed\n";
             return 1;
         }
+        fileWork = a.fileWork;
         program.push_back(a.ms);
         bare.push_back(b.ms);
         programPeak.push_back(a.peakKilobytes);
@@ -90,6 +96,8 @@ int main(int argc, char* argv[])
             << QString::number(pb / 1024, 'f', 1) << " MiB, ratio " << QString::number(pp / pb, 'f', 2)
             << " (median)\n";
     }
+    if (!fileWork.isEmpty())
+        out << "file work of one start: " << fileWork << "\n";
     out << "ratio: " << QString::number(mp / mb, 'f', 2) << "\n";
     return 0;
 }

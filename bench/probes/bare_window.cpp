@@ -1,5 +1,5 @@
 // The baseline of bench_startup: a bare Qt Widgets window process that shows text (a menu bar with
-// one menu and a label with one line), ending when first activated. Any window that shows text
+// one menu and a label with one line), ending when first activated (its figures are taken at that moment). Any window that shows text
 // pays for the font database on its first text measurement, so the baseline does too.
 #include "PeakMemory.h"
 
@@ -22,10 +22,16 @@ protected:
         if (e->type() == QEvent::WindowActivate) {
             std::fputs("shown\n", stdout);
             std::fflush(stdout);
+            if (!m_said)
+                printPeakMemory();
+            m_said = true;
             QTimer::singleShot(0, this, [this] { close(); });
         }
         return QMainWindow::event(e);
     }
+
+private:
+    bool m_said = false;
 };
 } // namespace
 
@@ -37,7 +43,5 @@ int main(int argc, char* argv[])
     w.setCentralWidget(new QLabel(QStringLiteral("Satellite LNB 1")));
     w.resize(793, 575);
     w.show();
-    const int status = app.exec();
-    printPeakMemory();
-    return status;
+    return app.exec();
 }

@@ -11,6 +11,7 @@
 #include "core/Session.h"
 #include "datafile/DataFileCommands.h"
 #include "expert/ExpertPanel.h"
+#include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
 #include "plan/PlanFingerprint.h"
 #include "plan/RasterChoice.h"
@@ -85,6 +86,8 @@ void MainForm::Form_Load()
 {
     Session& s = m_s;
     MainFormControls& f = s.form;
+    // The steps below ask for the channel list again and again; it is written once, at the end.
+    const channellist::Batch listOnce(s);
     // German until the stored language is applied further down.
     s.language = 0;
     if (s.DeviceName.isEmpty()) {

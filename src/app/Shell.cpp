@@ -1,6 +1,7 @@
 #include "app/Shell.h"
 
 #include "core/Session.h"
+#include "plan/ChannelList.h"
 #include "plan/RasterChoice.h"
 #include "plan/WorkingModes.h"
 #include "platform/Settings.h"
@@ -52,6 +53,8 @@ void mLng_Click(Session& s, int k)
 void InitSpeech(Session& s)
 {
     MainFormControls& f = s.form;
+    // One language switch, one channel list.
+    const channellist::Batch listOnce(s);
     // The input captions and tooltips, and every other caption of the window, come from the
     // message catalogue in the current language whenever the window shows its mirrors.
     int noted = 0;

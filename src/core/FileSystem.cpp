@@ -14,6 +14,9 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/stat.h>
+#else
+#include <QTimeZone>
 #endif
 
 namespace fs
@@ -66,6 +69,31 @@ std::unique_ptr<QTemporaryDir> makeRunFolder(QString* why)
         return nullptr;
     }
     return folder;
+}
+
+FileStamp stampOf(const QString& path)
+{
+    FileStamp stamp;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.isFile = S_ISREG(st.st_mode);
+    stamp.size = st.st_size;
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return stamp;
+    stamp.exists = true;
+    stamp.isFile = info.isFile();
+    stamp.size = info.size();
+    stamp.modifiedNs = info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch() * 1000000;
+#endif
+    return stamp;
 }
 
 void DeleteChannelListFile(Session& session)

@@ -29,6 +29,20 @@ bool FileExists(const QString& path);
 // says why).
 std::unique_ptr<QTemporaryDir> makeRunFolder(QString* why = nullptr);
 
+// What the file system says of a path without opening it: enough to tell that a file was changed,
+// replaced or removed since it was last looked at (a write moves the modification time; a file
+// replaced by another has another identity).
+struct FileStamp {
+    bool exists = false;
+    bool isFile = false;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp stampOf(const QString& path);
+
 // Deletes <TEMP>tmpstream.txt, the channel list text, if it exists. Failures are ignored.
 void DeleteChannelListFile(Session& session);
 

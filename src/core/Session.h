@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DataFolders.h"
+#include "core/FileSystem.h"
 #include "core/MainFormControls.h"
 #include "core/Records.h"
 #include "platform/FileChooser.h"
@@ -106,6 +107,19 @@ public:
     HardwareDefaultRow hardwareRow(int channelNumber) const;
 
     MainFormControls form;
+
+    // The channel plan store as last read or written, with the stamp of its file at that moment:
+    // reads are served from here while the file is unchanged.
+    struct StoreMemory {
+        QByteArray bytes;
+        fs::FileStamp stamp;
+        bool held = false;
+    };
+    StoreMemory storeMemory;
+
+    // Channel list rebuilds held back while a command's steps run (see channellist::Batch).
+    int channelListBatchDepth = 0;
+    bool channelListPending = false;
 
 private:
     struct Standins;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 namespace channellist
 {
@@ -80,8 +81,19 @@ QString entryText(Session& s, int p)
     return head + lnb + LookUpTransponder(s, QString::number(r.satFrequency), satellite);
 }
 
-Writer::Writer(Session& s) : m_s(s)
+namespace
 {
+int rebuilds = 0;
+} // namespace
+
+Writer::Writer(Session& s) : m_s(s), m_held(s.channelListBatchDepth > 0)
+{
+    // Inside a batch the list is written when the batch ends; only the entries' checks run here.
+    if (m_held) {
+        s.channelListPending = true;
+        return;
+    }
+    ++rebuilds;
     fs::DeleteChannelListFile(s);
     m_text = headerText(s);
 }
@@ -93,6 +105,8 @@ AppError Writer::writeEntry(int p)
             2029, QStringLiteral("frmMain: function WriteRtfLine"),
             QStringLiteral("Input settings has been changed.\r\nUsed Transponders will be deleted.")};
     }
+    if (m_held)
+        return AppError{};
     m_text += entryText(m_s, p) + CrLf;
     m_s.letEventsRun();
     return AppError{};
@@ -100,6 +114,8 @@ AppError Writer::writeEntry(int p)
 
 void Writer::finish()
 {
+    if (m_held)
+        return;
     QFile f(m_s.tempPath(QStringLiteral("tmpstream.txt")));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(cp1252::encode(m_text));
@@ -115,8 +131,31 @@ void Writer::finish()
     m_s.form.Rtb.selLength = 0;
 }
 
+int rebuildCount()
+{
+    return rebuilds;
+}
+
+Batch::Batch(Session& session) : m_s(session), m_exceptions(std::uncaught_exceptions())
+{
+    ++m_s.channelListBatchDepth;
+}
+
+Batch::~Batch() noexcept(false)
+{
+    if (--m_s.channelListBatchDepth > 0 || !m_s.channelListPending)
+        return;
+    m_s.channelListPending = false;
+    if (std::uncaught_exceptions() == m_exceptions)
+        RebuildChannelList(m_s);
+}
+
 void RebuildChannelList(Session& s)
 {
+    if (s.channelListBatchDepth > 0) {
+        s.channelListPending = true;
+        return;
+    }
     Writer w(s);
     for (int p = 0; p < device::ChannelCount; ++p) {
         const AppError err = w.writeEntry(p);

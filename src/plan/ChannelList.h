@@ -13,6 +13,7 @@ namespace channellist
 {
 
 // Writes the list entry by entry; finish() writes the temporary file and loads it into the box.
+// Inside a Batch it only checks the entries and leaves the writing to the batch's end.
 class Writer
 {
 public:
@@ -24,6 +25,7 @@ public:
 
 private:
     Session& m_s;
+    bool m_held;
     QString m_text;
 };
 
@@ -31,8 +33,28 @@ QString headerText(Session& session);
 // The entry of position p with its line end, as the list shows it (may look up the transponder).
 QString entryText(Session& session, int p);
 
-// Writes the whole list and shows it.
+// Writes the whole list and shows it; inside a Batch, once when the batch ends.
 void RebuildChannelList(Session& session);
+
+// Holds back the rebuilds that the steps of one command ask for: the list is written once, when
+// the outermost batch ends, and only if a step asked for it. A batch left by an exception writes
+// nothing (the command did not end).
+class Batch
+{
+public:
+    explicit Batch(Session& session);
+    ~Batch() noexcept(false);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+private:
+    Session& m_s;
+    int m_exceptions;
+};
+
+// How often this process has written the channel list: a command that writes it more than once
+// shows here.
+int rebuildCount();
 
 // The satellite list lines of the transponder with these frequency digits (as
 // SatelliteListReader::findTransponder finds them), each ending in CR LF;

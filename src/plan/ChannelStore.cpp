@@ -38,7 +38,56 @@ template <class T> T get(const QByteArray& in, int offset)
     return qFromLittleEndian<T>(in.constData() + offset);
 }
 
+StoreCounts counts;
+
+// Takes what was just written into the memory, with the file's new stamp.
+void hold(Session& session, const QByteArray& bytes)
+{
+    Session::StoreMemory& m = session.storeMemory;
+    m.bytes = bytes;
+    m.stamp = fs::stampOf(storePath(session));
+    m.held = m.stamp.isFile && m.stamp.size == bytes.size();
+}
+
+void forget(Session& session)
+{
+    session.storeMemory = Session::StoreMemory{};
+}
+
+// The store's bytes: from memory while the file is the one last read or written, otherwise read
+// from the file (and held). Anything changed on disk behind the program's back is read again.
+AppError currentBytes(const Session& session, const QByteArray** bytes)
+{
+    Session::StoreMemory& m = const_cast<Session&>(session).storeMemory;
+    if (m.held && fs::stampOf(storePath(session)) == m.stamp) {
+        *bytes = &m.bytes;
+        return AppError{};
+    }
+    m = Session::StoreMemory{};
+    QFile f(storePath(session));
+    ++counts.opens;
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!f.exists())
+            return AppError{ErrNo::FileNotFound, reports::applicationTitle(), f.errorString()};
+        return AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()};
+    }
+    const fs::FileStamp before = fs::stampOf(storePath(session));
+    QByteArray read = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()};
+    m.bytes = read;
+    m.stamp = before;
+    m.held = before.isFile && before.size == read.size();
+    *bytes = &m.bytes;
+    return AppError{};
+}
+
 } // namespace
+
+StoreCounts storeCounts()
+{
+    return counts;
+}
 
 QString storePath(const Session& session)
 {
@@ -95,10 +144,12 @@ ChannelRecord defaultRecord()
 
 AppError ResetStore(Session& session)
 {
+    forget(session);
     const QString path = storePath(session);
     if (QFileInfo::exists(path))
         QFile::remove(path);
     QFile f(path);
+    ++counts.opens;
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return AppError{fs::errorNumber(f.error(), false), reports::applicationTitle(), f.errorString()};
     }
@@ -106,8 +157,11 @@ AppError ResetStore(Session& session)
     for (int n = 1; n <= RecordCount; ++n)
         all += encodeRecord(defaultRecord());
     errno = 0;
+    ++counts.writes;
     if (f.write(all) != all.size() || !f.flush())
         return fs::failureOf(f, true, reports::applicationTitle());
+    f.close();
+    hold(session, all);
     return AppError{};
 }
 
@@ -117,28 +171,16 @@ ChannelRecord ReadRecord(Session& session, int n, AppError* error)
         recordNotAvailable(session);
         return ChannelRecord{};
     }
-    const auto failed = [&](const AppError& e) {
+    const QByteArray* bytes = nullptr;
+    if (const AppError e = currentBytes(session, &bytes)) {
         if (error)
             *error = e;
         else
             reports::ShowSystemError(session, e);
         return ChannelRecord{};
-    };
-    QFile f(storePath(session));
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (!f.exists())
-            return failed(AppError{ErrNo::FileNotFound, reports::applicationTitle(), f.errorString()});
-        return failed(
-            AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()});
     }
     // A store cut short reads the missing bytes as zeros; only a failing read is an error.
-    QByteArray bytes;
-    if (f.seek(qint64(n - 1) * ChannelRecord::Size))
-        bytes = f.read(ChannelRecord::Size);
-    if (f.error() != QFileDevice::NoError)
-        return failed(
-            AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()});
-    return decodeRecord(bytes);
+    return decodeRecord(bytes->mid(qsizetype(n - 1) * ChannelRecord::Size, ChannelRecord::Size));
 }
 
 AppError WriteRecord(Session& session, int n, const ChannelRecord& record)
@@ -147,29 +189,45 @@ AppError WriteRecord(Session& session, int n, const ChannelRecord& record)
         recordNotAvailable(session);
         return AppError{};
     }
+    // What the file holds after this write, when the memory knows the file as it is now.
+    Session::StoreMemory& m = session.storeMemory;
+    const bool known = m.held && fs::stampOf(storePath(session)) == m.stamp;
+    const qint64 offset = qint64(n - 1) * ChannelRecord::Size;
+    const QByteArray bytes = encodeRecord(record);
+    // A record the file holds already, byte for byte, needs no write.
+    if (known && m.bytes.size() >= offset + bytes.size() && m.bytes.mid(offset, bytes.size()) == bytes)
+        return AppError{};
+    QByteArray after = known ? m.bytes : QByteArray();
+    forget(session);
+
     QFile f(storePath(session));
+    ++counts.opens;
     if (!f.open(QIODevice::ReadWrite))
         return AppError{fs::errorNumber(f.error(), f.exists()), reports::applicationTitle(), f.errorString()};
-    const qint64 offset = qint64(n - 1) * ChannelRecord::Size;
     // A store cut short between operations is filled up with zeros before the record.
     if (f.size() < offset && !f.resize(offset))
         return AppError{ErrNo::DeviceIo, reports::applicationTitle(), f.errorString()};
-    const QByteArray bytes = encodeRecord(record);
     errno = 0;
     // Flushed here: a record the disk did not take is an error, not a loss found later.
+    ++counts.writes;
     if (!f.seek(offset) || f.write(bytes) != bytes.size() || !f.flush())
         return fs::failureOf(f, true, reports::applicationTitle());
+    f.close();
+    if (known) {
+        if (after.size() < offset + bytes.size())
+            after.resize(offset + bytes.size(), '\0');
+        after.replace(offset, bytes.size(), bytes);
+        hold(session, after);
+    }
     return AppError{};
 }
 
 AppError ReadStoreBytes(const Session& session, QByteArray* bytes)
 {
-    QFile f(storePath(session));
-    if (!f.open(QIODevice::ReadOnly))
-        return AppError{fs::errorNumber(f.error(), f.exists()), reports::applicationTitle(), f.errorString()};
-    *bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return AppError{fs::errorNumber(f.error(), true), reports::applicationTitle(), f.errorString()};
+    const QByteArray* held = nullptr;
+    if (const AppError e = currentBytes(session, &held))
+        return e;
+    *bytes = *held;
     return AppError{};
 }
 
@@ -177,14 +235,19 @@ AppError WriteStoreBytes(Session& session, const QByteArray& bytes)
 {
     // In place, as WriteRecord writes: the file takes back bytes it held, so a full disk does not
     // stand in the way.
+    forget(session);
     QFile f(storePath(session));
+    ++counts.opens;
     if (!f.open(QIODevice::ReadWrite))
         return AppError{fs::errorNumber(f.error(), f.exists()), reports::applicationTitle(), f.errorString()};
     errno = 0;
+    ++counts.writes;
     if (f.write(bytes) != bytes.size() || !f.flush())
         return fs::failureOf(f, true, reports::applicationTitle());
     if (f.size() != bytes.size() && !f.resize(bytes.size()))
         return AppError{ErrNo::DeviceIo, reports::applicationTitle(), f.errorString()};
+    f.close();
+    hold(session, bytes);
     return AppError{};
 }
 

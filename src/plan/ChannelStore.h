@@ -9,7 +9,10 @@
 class Session;
 
 // The channel plan store <App>/Data/PrjData.txt: nine 28-byte records, one per output channel,
-// little-endian, no padding. Every operation opens the file, does its work and closes it again.
+// little-endian, no padding. The program holds the store's bytes in memory once read: reads come
+// from there while the file is unchanged (a file changed, replaced or removed behind the program's
+// back is read again, with its error), and every write goes to the file at once, so that the file
+// is up to date after every change.
 namespace store
 {
 
@@ -17,6 +20,14 @@ constexpr int RecordCount = 9;
 constexpr int FileSize = RecordCount * ChannelRecord::Size;
 
 QString storePath(const Session& session);
+
+// How often this process has opened the store file and written to it: a regression that brings back
+// reads and writes record by record shows here as a number.
+struct StoreCounts {
+    int opens = 0;
+    int writes = 0;
+};
+StoreCounts storeCounts();
 
 QByteArray encodeRecord(const ChannelRecord& record);
 // Decodes up to 28 bytes; missing bytes read as zeros.

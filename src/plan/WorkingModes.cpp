@@ -35,10 +35,18 @@ bool bmpHeaderReadable(const QByteArray& head, qint64 size)
 
 void FillWorkingModeList(Session& s)
 {
-    const int keep = s.form.cbxCfg.index;
-    s.form.cbxCfg.items.clear();
+    ListControl& list = s.form.cbxCfg;
+    const int keep = list.index;
+    const QString keptCaption = list.text();
+    list.items.clear();
     for (int m = 0; m < s.WorkingModeCount; ++m)
-        s.form.cbxCfg.items << GetMessageText(s, device::workingModeCaptionMessage(m));
+        list.items << GetMessageText(s, device::workingModeCaptionMessage(m));
+    // The mode in force, under the same caption, stays selected: its picture, scroll value and
+    // channel list are those shown already (the first-show set-up only adds the modes beyond the
+    // first).
+    const bool inForce = keep == s.WorkingMode && keep == s.form.vscrCfg.value;
+    if (inForce && keep >= 0 && keep < list.count() && list.text() == keptCaption)
+        return;
     selectMode(s, keep >= 0 ? keep : 0);
 }
 
@@ -84,6 +92,9 @@ void cbxCfg_Click(Session& s)
 void ShowModePicture(Session& s, const QString& picture)
 {
     const QString path = s.appPath(picture);
+    // The picture shown already was found readable when it was chosen.
+    if (!picture.isEmpty() && s.form.picCfg.path == path)
+        return;
     s.form.picCfg.path = !picture.isEmpty() && pictureReadable(path) ? path : QString();
 }
 

@@ -76,9 +76,6 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     m_session.events = m_events.get();
     m_layout = std::make_unique<MainLayout>(*this, *m_tbMode, *m_standard, *m_expert, m_session);
 
-    const QString icon = m_session.appPath(QStringLiteral("Icon/Hardware.ico"));
-    if (QFile::exists(icon))
-        setWindowIcon(QIcon(icon));
     resize(twips::size(DesignWidth, DesignHeight));
 }
 
@@ -294,10 +291,17 @@ void MainWindow::activated()
         return;
     const bool wasSetUp = m_session.setupDone;
     react([this] { m_form.Form_Activate(); });
+    if (!wasSetUp && m_session.setupDone) {
+        // The icon's reader comes with the image plug-ins: loaded once the window is up, so that
+        // they do not stand between the start and the first look at the window.
+        QTimer::singleShot(0, this, [this] { showIcon(); });
+    }
     if (m_quitWhenShown && !wasSetUp && m_session.setupDone) {
         // Tells a measuring parent process that the first-show set-up is done.
         std::fputs("shown\n", stdout);
         std::fflush(stdout);
+        if (m_atFirstShow)
+            m_atFirstShow();
         QTimer::singleShot(0, this, [this] { close(); });
     }
 }
@@ -352,7 +356,15 @@ void MainWindow::dropEvent(QDropEvent* event)
         event->ignore();
 }
 
-void MainWindow::quitWhenShown()
+void MainWindow::showIcon()
+{
+    const QString icon = m_session.appPath(QStringLiteral("Icon/Hardware.ico"));
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
+}
+
+void MainWindow::quitWhenShown(std::function<void()> atFirstShow)
 {
     m_quitWhenShown = true;
+    m_atFirstShow = std::move(atFirstShow);
 }

@@ -64,7 +64,7 @@ public:
     std::optional<int> endStatus() const { return m_endStatus; }
     // For measuring the start: the window closes as soon as the first-show set-up is done, and
     // says so on the standard output.
-    void quitWhenShown();
+    void quitWhenShown(std::function<void()> atFirstShow = {});
 
 protected:
     // Leaves the event loop with `status` (the window is hidden already).
@@ -90,6 +90,7 @@ private:
     void endProgram(int status);
     // The window became active, or was shown for the first time: the first-show set-up runs.
     void activated();
+    void showIcon();
     void report(const AppError& error);
     void applyFocus();
 
@@ -118,5 +119,6 @@ private:
     int m_reactionDepth = 0;
     int m_appliedFocusSerial = 0;
     bool m_quitWhenShown = false;
+    std::function<void()> m_atFirstShow;
     std::optional<int> m_endStatus;
 };

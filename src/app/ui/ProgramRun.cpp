@@ -69,7 +69,7 @@ std::optional<int> loadForm(Session& session, MainForm& form)
     return std::nullopt;
 }
 
-int run(QApplication& app, bool quitWhenShown)
+int run(QApplication& app, bool quitWhenShown, const std::function<void()>& atFirstShow)
 {
     // Before the first widget: a font set later travels through every widget that exists.
     useProgramFont();
@@ -109,7 +109,7 @@ int run(QApplication& app, bool quitWhenShown)
     window.binder().addSync([&translations, &session] { translations.follow(session.language); });
     window.keepPlace(places);
     if (quitWhenShown)
-        window.quitWhenShown();
+        window.quitWhenShown(atFirstShow);
     prompter.setParent(&window);
     chooser.setParent(&window);
     printing.setParent(&window);
@@ -131,12 +131,12 @@ int run(QApplication& app, bool quitWhenShown)
 
 int run(QApplication& app)
 {
-    return run(app, false);
+    return run(app, false, {});
 }
 
-int runUntilFirstShown(QApplication& app)
+int runUntilFirstShown(QApplication& app, const std::function<void()>& atFirstShow)
 {
-    return run(app, true);
+    return run(app, true, atFirstShow);
 }
 
 } // namespace programrun

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QApplication;
 
 // The program's run: builds the session with the Qt implementations of its seams and the main
@@ -9,7 +11,8 @@ namespace programrun
 {
 
 int run(QApplication& app);
-// For measuring the start: the same run, ending as soon as the first-show set-up is done.
-int runUntilFirstShown(QApplication& app);
+// For measuring the start: the same run, ending as soon as the first-show set-up is done;
+// `atFirstShow` runs at that moment (after "shown" has been said on the standard output).
+int runUntilFirstShown(QApplication& app, const std::function<void()>& atFirstShow = {});
 
 } // namespace programrun
