@@ -337,6 +337,10 @@ private slots:
         QTest::newRow("question mark") << "ZRL6?0.map" << true;
         QTest::newRow("no match") << "*.xyz" << false;
         QTest::newRow("missing folder") << "Nowhere/*.txt" << false;
+        QTest::newRow("case of the ending") << "*.MAP" << true;
+        QTest::newRow("two stars") << "Z*L*.map" << true;
+        QTest::newRow("star needs the whole name") << "*.ma" << false;
+        QTest::newRow("question mark needs a character") << "ZRL640.map?" << false;
     }
     void fileExists()
     {
@@ -344,6 +348,25 @@ private slots:
         QFETCH(bool, exists);
         TestApp app;
         QCOMPARE(fs::FileExists(pattern.isEmpty() ? QString() : app.appPath(pattern)), exists);
+    }
+
+    // The folder listings match names as the system's own name filter does.
+    void listingMatchesTheSystemsFilter_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        for (const char* pattern : {"*.map", "*.MAP", "*", "*.*", "?RL*", "*a*a*", "*.txt", "B*d.map", "[BZ]*"})
+            QTest::newRow(pattern) << QString::fromLatin1(pattern);
+    }
+    void listingMatchesTheSystemsFilter()
+    {
+        QFETCH(QString, pattern);
+        TestApp app;
+        app.writeFile("aaa.Map", "");
+        app.writeFile(".hidden.map", "");
+        QDir dir(app.appPath(QString()));
+        QStringList expected = dir.entryList({pattern}, QDir::Files | QDir::Hidden);
+        fs::sortFileNames(expected);
+        QCOMPARE(fs::listFolder(dir.path(), pattern), expected);
     }
 };
 

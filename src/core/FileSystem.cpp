@@ -45,6 +45,49 @@ AppError namingTheSizeLimit(AppError error, qint64 size)
 
 } // namespace
 
+namespace
+{
+
+// A name against a pattern of '*' (any run of characters) and '?' (one character), without regard
+// to case, as the system's file listings match them. Done here rather than by a name filter of the
+// listing, which would compile a regular expression for every listing.
+bool matchesWildcard(QStringView name, QStringView pattern)
+{
+    qsizetype n = 0, p = 0, star = -1, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
+            star = p++;
+            resume = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == QLatin1Char('?') ||
+                    QStringView(name.mid(n, 1)).compare(pattern.mid(p, 1), Qt::CaseInsensitive) == 0)) {
+            ++n;
+            ++p;
+        } else if (star >= 0) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
+        ++p;
+    return p == pattern.size();
+}
+
+// The names of `dir` (with the given filters) that match `pattern`.
+QStringList matchingNames(const QDir& dir, const QString& pattern, QDir::Filters filters)
+{
+    // Character sets ("[ab]") are left to the listing's own filter.
+    if (pattern.contains(QLatin1Char('[')))
+        return dir.entryList({pattern}, filters, QDir::NoSort);
+    QStringList names = dir.entryList(filters, QDir::NoSort);
+    names.removeIf([&](const QString& name) { return !matchesWildcard(name, pattern); });
+    return names;
+}
+
+} // namespace
+
 bool FileExists(const QString& path)
 {
     if (path.isEmpty())
@@ -56,7 +99,7 @@ bool FileExists(const QString& path)
     const QDir dir = fi.dir();
     if (!dir.exists())
         return false;
-    return !dir.entryList({name}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
+    return !matchingNames(dir, name, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
 }
 
 std::unique_ptr<QTemporaryDir> makeRunFolder(QString* why)
@@ -106,8 +149,7 @@ void DeleteChannelListFile(Session& session)
 
 QStringList listFolder(const QString& folder, const QString& pattern)
 {
-    QDir dir(folder);
-    QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::NoSort);
+    QStringList names = matchingNames(QDir(folder), pattern, QDir::Files | QDir::Hidden);
     sortFileNames(names);
     return names;
 }
