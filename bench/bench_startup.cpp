@@ -16,6 +16,7 @@ namespace
 struct Run {
     double ms = -1;
     double peakKilobytes = 0;
+    double cpuMs = 0;
     QByteArray fileWork; // the program's line "store N opens M writes, list K writes"
 };
 
@@ -42,10 +43,13 @@ Run runOnce(const QString& program)
         return {};
     // "peak <kB>": the peak resident memory up to the end of the start.
     said += p.readAllStandardOutput();
-    Run run{elapsed / 1e6, 0, {}};
+    Run run{elapsed / 1e6, 0, 0, {}};
     const int at = said.lastIndexOf("peak ");
     if (at >= 0)
         run.peakKilobytes = said.mid(at + 5).trimmed().toDouble();
+    const int cpu = said.indexOf("cpu ");
+    if (cpu >= 0)
+        run.cpuMs = said.mid(cpu + 4, said.indexOf('\n', cpu) - cpu - 4).toDouble();
     const int store = said.indexOf("store ");
     if (store >= 0)
         run.fileWork = said.mid(store, said.indexOf('\n', store) - store);
@@ -66,7 +70,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int runs = argc > 1 ? std::max(20, QString::fromLocal8Bit(argv[1]).toInt()) : 25;
-    std::vector<double> program, bare, programPeak, barePeak;
+    std::vector<double> program, bare, programPeak, barePeak, programCpu, bareCpu;
     QByteArray fileWork;
     runOnce(QStringLiteral(KSW_STARTUP_PROBE)); // warm the file cache for both
     runOnce(QStringLiteral(KSW_BARE_WINDOW));
@@ -80,6 +84,8 @@ int main(int argc, char* argv[])
         fileWork = a.fileWork;
         program.push_back(a.ms);
         bare.push_back(b.ms);
+        programCpu.push_back(a.cpuMs);
+        bareCpu.push_back(b.cpuMs);
         programPeak.push_back(a.peakKilobytes);
         barePeak.push_back(b.peakKilobytes);
     }
@@ -95,6 +101,13 @@ int main(int argc, char* argv[])
         out << "peak memory: program " << QString::number(pp / 1024, 'f', 1) << " MiB, bare window "
             << QString::number(pb / 1024, 'f', 1) << " MiB, ratio " << QString::number(pp / pb, 'f', 2)
             << " (median)\n";
+    }
+    const double cp = median(programCpu);
+    const double cb = median(bareCpu);
+    if (cp > 0 && cb > 0) {
+        out << "processor time to the end of the start: program " << QString::number(cp, 'f', 1)
+            << " ms, bare window " << QString::number(cb, 'f', 1) << " ms, ratio "
+            << QString::number(cp / cb, 'f', 2) << " (median; steadier than the clock on a busy machine)\n";
     }
     if (!fileWork.isEmpty())
         out << "file work of one start: " << fileWork << "\n";

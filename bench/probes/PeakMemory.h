@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
 
 // Prints "peak <kB>" with the process's peak resident memory (VmHWM) so far, read from
 // /proc/self/status; nothing where the system has no such file.
@@ -20,4 +21,17 @@ inline void printPeakMemory()
         }
     }
     std::fclose(status);
+}
+
+// Prints "cpu <ms>": the processor time (user and system) the process has used so far, a figure
+// that a busy machine disturbs far less than the time on the clock.
+inline void printProcessorTime()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return;
+    const double ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                      (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("cpu %.2f\n", ms);
+    std::fflush(stdout);
 }

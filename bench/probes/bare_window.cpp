@@ -23,7 +23,10 @@ protected:
             std::fputs("shown\n", stdout);
             std::fflush(stdout);
             if (!m_said)
+            {
+                printProcessorTime();
                 printPeakMemory();
+            }
             m_said = true;
             QTimer::singleShot(0, this, [this] { close(); });
         }

@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
         const store::StoreCounts counts = store::storeCounts();
         std::printf("store %d opens %d writes, list %d writes\n", counts.opens, counts.writes,
                     channellist::rebuildCount());
+        printProcessorTime();
         printPeakMemory();
     });
 }

@@ -3,13 +3,13 @@
 #include "core/DeviceTables.h"
 #include "expert/ExpertPanel.h"
 #include "expert/ui/ExpertView.h"
+#include "platform/ui/FormBinder.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -198,8 +198,8 @@ void apply(ExpertView& e, bool minimised)
         p.navigation[k] = placeOf(w.navigation[k]);
     for (size_t k = 0; k < w.buttons.size(); ++k)
         p.buttons[k] = placeOf(w.buttons[k]);
-    const QPixmap picture = e.picTPExp->pixmap();
-    if (!picture.isNull()) {
+    const QSize picture = FormBinder::pictureSize(e.picTPExp);
+    if (!picture.isEmpty()) {
         p.pictureWidth = picture.width();
         p.pictureHeight = picture.height();
     }

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -23,6 +25,27 @@ QString shownText(const QString& text)
 }
 
 const char* const ShownPathProperty = "kswShownPath";
+
+// Loads a box's picture when the box is first shown: a picture on a page nobody has opened yet
+// (the Expert page's) costs neither the time to read it nor the memory to hold it.
+class PictureOnShow : public QObject
+{
+public:
+    explicit PictureOnShow(QLabel* box) : QObject(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* box = static_cast<QLabel*>(watched);
+            const QString path = box->property(ShownPathProperty).toString();
+            box->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+            box->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -204,10 +227,25 @@ void FormBinder::bindPicture(QLabel* box, const PictureControl& control)
 
 void FormBinder::showPicture(QLabel* box, const PictureControl& control)
 {
-    if (box->property(ShownPathProperty).toString() != control.path) {
-        box->setProperty(ShownPathProperty, control.path);
-        box->setPixmap(control.path.isEmpty() ? QPixmap() : QPixmap(control.path));
+    if (box->property(ShownPathProperty).toString() == control.path &&
+        !box->property(ShownPathProperty).isNull())
+        return;
+    box->setProperty(ShownPathProperty, control.path);
+    if (!box->isVisibleTo(box->window()) && !control.path.isEmpty()) {
+        if (!box->findChild<PictureOnShow*>(QString(), Qt::FindDirectChildrenOnly))
+            new PictureOnShow(box);
+        return;
     }
+    box->setPixmap(control.path.isEmpty() ? QPixmap() : QPixmap(control.path));
+}
+
+QSize FormBinder::pictureSize(const QLabel* box)
+{
+    const QPixmap shown = box->pixmap();
+    if (!shown.isNull())
+        return shown.size();
+    const QString path = box->property(ShownPathProperty).toString();
+    return path.isEmpty() ? QSize() : QImageReader(path).size();
 }
 
 void FormBinder::bindMenu(QAction* action, const MenuItem& item, Reaction onClick)

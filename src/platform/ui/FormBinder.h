@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <functional>
 #include <vector>
 
@@ -75,7 +76,11 @@ public:
     static void showList(QComboBox* box, const ListControl& control);
     static void showMenu(QAction* action, const MenuItem& item);
     // The mirror's picture file in the box (loaded again only when the file changed).
+    // A box that is not visible loads its picture when it is first shown.
     static void showPicture(QLabel* box, const PictureControl& control);
+    // The size of the box's picture, also of one still waiting to be loaded (read from the file's
+    // header); empty when the box has none.
+    static QSize pictureSize(const QLabel* box);
 
 private:
     Runner m_runner;
