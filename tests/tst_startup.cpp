@@ -4,6 +4,7 @@
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/Session.h"
+#include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
 #include "platform/Settings.h"
 #include "support/Files.h"
@@ -231,6 +232,25 @@ private slots:
         QCOMPARE(withBlank.session->form.mRZrl[1].caption, QStringLiteral("KSW410 "));
         QVERIFY(withBlank.session->form.mRZrl[1].checked);
         QVERIFY(!withBlank.session->form.mRZrl[0].checked);
+    }
+
+    // The start reads the store once and writes each record it changes once; the channel list is
+    // written once.
+    void startTouchesTheStoreAndTheListOnce()
+    {
+        TestApp app;
+        const store::StoreCounts before = store::storeCounts();
+        const int listsBefore = channellist::rebuildCount();
+        MainForm form(*app.session);
+        form.Form_Load();
+        form.Form_Activate();
+        QVERIFY(app.session->setupDone);
+        const store::StoreCounts after = store::storeCounts();
+        // Recreated (1), the raster's IF of each of the nine records (9), read once (1).
+        QVERIFY2(after.opens - before.opens <= 11, qPrintable(QString::number(after.opens - before.opens)));
+        QVERIFY2(after.writes - before.writes <= 10, qPrintable(QString::number(after.writes - before.writes)));
+        QCOMPARE(channellist::rebuildCount() - listsBefore, 1);
+        QVERIFY(!app.session->form.Rtb.text.isEmpty());
     }
 
     void firstShowSetUpRunsOnce()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace store;
@@ -31,6 +32,116 @@ private slots:
             QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0300 00000000 00000000 1900 0300 0000");
         QCOMPARE(bytes.left(28), expected);
         QCOMPARE(bytes, expected.repeated(9));
+    }
+
+    // The store is held in memory: after every kind of change, by the program or behind its back,
+    // what the program reads is what the file holds, and the file holds every change at once.
+    void memoryAndFileAgreeAfterEveryChange()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        QVERIFY(!ResetStore(s));
+        QByteArray model = readAll(storePath(s));
+        QRandomGenerator random(4711);
+        // A record written past the end of a store cut short lands in its place, zeros before it.
+        const auto put = [](QByteArray& bytes, int n, const QByteArray& record) {
+            if (bytes.size() < n * 28)
+                bytes.resize(n * 28, '\0');
+            bytes.replace((n - 1) * 28, 28, record);
+        };
+        const auto randomRecord = [&] {
+            ChannelRecord r;
+            r.enabled = qint16(random.bounded(2));
+            r.lnb = qint16(random.bounded(5));
+            r.bandIndex = qint16(random.bounded(4));
+            r.inputIf = random.bounded(950, 2151);
+            r.outputIf = random.bounded(950, 2151);
+            r.outputAgc = qint16(random.bounded(32));
+            return r;
+        };
+        for (int step = 0; step < 300; ++step) {
+            const int what = random.bounded(8);
+            if (what <= 3) { // a record written (sometimes the one the file holds already)
+                const int n = random.bounded(1, 10);
+                const ChannelRecord r = random.bounded(4) == 0 ? ReadRecord(s, n) : randomRecord();
+                QVERIFY(!WriteRecord(s, n, r));
+                put(model, n, encodeRecord(r));
+            } else if (what == 4) { // the whole store put back
+                QByteArray bytes = model;
+                put(bytes, 1, encodeRecord(randomRecord()));
+                QVERIFY(!WriteStoreBytes(s, bytes));
+                model = bytes;
+            } else if (what == 5) { // recreated
+                QVERIFY(!ResetStore(s));
+                model = encodeRecord(defaultRecord()).repeated(9);
+            } else if (what == 6) { // replaced by another file behind the program's back
+                QByteArray other = model;
+                put(other, random.bounded(1, 10), encodeRecord(randomRecord()));
+                const QString next = storePath(s) + QStringLiteral(".new");
+                QVERIFY(writeAll(next, other));
+                QVERIFY(QFile::remove(storePath(s)));
+                QVERIFY(QFile::rename(next, storePath(s)));
+                model = other;
+            } else { // cut short (or filled up with zeros) behind the program's back
+                const int size = 28 * random.bounded(1, 10);
+                QVERIFY(QFile::resize(storePath(s), size));
+                model.resize(size, '\0');
+            }
+            QCOMPARE(readAll(storePath(s)), model);
+            QByteArray held;
+            QVERIFY(!ReadStoreBytes(s, &held));
+            QCOMPARE(held, model);
+            const int n = random.bounded(1, 10);
+            QCOMPARE(ReadRecord(s, n), decodeRecord(model.mid((n - 1) * 28, 28)));
+        }
+    }
+
+    // A write the disk refuses is reported at that write; what the program reads afterwards is what
+    // the file really holds.
+    void refusedWriteLeavesTheFileAsTheTruth()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        QVERIFY(!ResetStore(s));
+        QVERIFY(QFile::resize(storePath(s), 28 * 2));
+        QCOMPARE(ReadRecord(s, 1), defaultRecord()); // held: two records
+        ChannelRecord r = defaultRecord();
+        r.kind = 7;
+        {
+            FileSizeLimit limit(28 * 5);
+            QVERIFY(limit.isSet());
+            QVERIFY(WriteRecord(s, 9, r).isError());
+        }
+        const QByteArray onDisk = readAll(storePath(s));
+        QByteArray held;
+        QVERIFY(!ReadStoreBytes(s, &held));
+        QCOMPARE(held, onDisk);
+        QCOMPARE(ReadRecord(s, 9), ChannelRecord{});
+    }
+
+    // Reading goes to the file once; it is opened again only to take a change.
+    void readsComeFromMemory()
+    {
+        TestApp app;
+        Session& s = *app.session;
+        QVERIFY(!ResetStore(s));
+        QVERIFY(!CompleteLevels(s));
+        const QByteArray completed = readAll(storePath(s));
+        const StoreCounts before = storeCounts();
+        for (int round = 0; round < 3; ++round) {
+            for (int n = 1; n <= 9; ++n)
+                QCOMPARE(encodeRecord(ReadRecord(s, n)), completed.mid((n - 1) * 28, 28));
+        }
+        QVERIFY(!CompleteLevels(s)); // complete already: nothing written
+        QCOMPARE(storeCounts().opens, before.opens);
+        QCOMPARE(storeCounts().writes, before.writes);
+        ChannelRecord r = ReadRecord(s, 4);
+        r.lnb = 3;
+        QVERIFY(!WriteRecord(s, 4, r));
+        QCOMPARE(storeCounts().opens, before.opens + 1);
+        QCOMPARE(storeCounts().writes, before.writes + 1);
+        QCOMPARE(ReadRecord(s, 4), r);
+        QCOMPARE(storeCounts().opens, before.opens + 1);
     }
 
     void recordLayoutIsPackedLittleEndian()
