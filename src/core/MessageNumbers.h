@@ -78,6 +78,18 @@ enum Number : int {
     InstallationFileNotDeleted = 3072,         // "%1 belongs to the program's installation ... not deleted."
     InstallationFileNotOverwritten = 3073,     // "%1 belongs to the program's installation ... other name."
 
+    // Edit menu, Find Program and the channels.conf import.
+    MenuEdit = 3090,                  // "&Edit"
+    MenuUndo = 3091,                  // "&Undo"
+    MenuRedo = 3092,                  // "&Redo"
+    MenuFindProgram = 3093,           // "&Find Program..."
+    FindProgramTitle = 3094,          // "Find Program"
+    FindProgramColumns = 3095,        // "Program" TAB "Satellite" TAB "Frequency (MHz)" ...
+    InputSettingNeededSetFree = 3096, // "No LNB input is set to %1, %2. Set LNB%3 to it?"
+    InputSettingNeeded = 3097,        // "No LNB input is set to %1, %2, and none is free. ..."
+    NoSatelliteService = 3098,        // "%1 holds no satellite service ... Nothing imported."
+    ChooseSatelliteTitle = 3099,      // "Choose Satellite"
+
     // File dialog titles.
     SaveChannelListTitle = 3100,     // "Save Channel List"
     OpenProjectTitle = 3101,         // "Open Config File"

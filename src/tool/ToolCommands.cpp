@@ -95,9 +95,10 @@ QList<Command> commands(const programcommands::Services& services)
              "Exit status: 0 written, 1 the program reported an error (nothing written), 2 wrong use,\n"
              "the input cannot be read or OUTPUT is the input file.\n"),
          withServices(programcommands::runProject, services)},
-        {QStringLiteral("import"), QStringLiteral("make a satellite list file of a DVB-S scan table"),
+        {QStringLiteral("import"),
+         QStringLiteral("make a satellite list file of a DVB-S scan table or channels.conf"),
          QStringLiteral(
-             "Usage: ksw410-tool import SCAN-TABLE -o LIST.txt [--comment TEXT]\n\n"
+             "Usage: ksw410-tool import SCAN-TABLE -o LIST.txt [--comment TEXT] [--source S19.2E]\n\n"
              "Reads a DVB-S scan table, in the dvbv5 channel format of the dtv-scan-tables package\n"
              "([CHANNEL] blocks with DELIVERY_SYSTEM, FREQUENCY, POLARIZATION, SYMBOL_RATE, INNER_FEC)\n"
              "or in the older one-line format (\"S 11727000 V 27500000 3/4\", S2 for DVB-S2), and\n"
@@ -106,10 +107,17 @@ QList<Command> commands(const programcommands::Services& services)
              "DVB-S or DVB-S2, the code rate when the table names one. Transponders outside 10700 to\n"
              "12750 MHz, with circular polarisation, of another delivery system or repeating one\n"
              "taken already are skipped. Prints \"N transponders imported, M skipped\".\n\n"
+             "A VDR channels.conf (NAME;PROVIDER:FREQUENCY:PARAMETERS:SOURCE:SYMBOL RATE:...) is told by\n"
+             "its content: each service of the satellite becomes a program line under its transponder\n"
+             "(the name up to the first \",\" or \";\"), the services of one transponder merged, group\n"
+             "lines left out. A file without any satellite service (cable, terrestrial) is refused.\n\n"
              "  --comment TEXT  the description at the top of the file (a line break in TEXT starts\n"
-             "                  a new comment line)\n\n"
-             "Exit status: 0 written, 1 no transponder to write (nothing written), 2 the table cannot\n"
-             "be read, LIST.txt cannot be written, or wrong use.\n"),
+             "                  a new comment line)\n"
+             "  --source S      the satellite of a channels.conf to take (S19.2E; S13E and S13.0E are\n"
+             "                  one); needed when the file holds services of several satellites\n\n"
+             "Exit status: 0 written, 1 no transponder to write, no satellite service or no service of\n"
+             "--source (nothing written), 2 the table cannot be read, LIST.txt cannot be written, or\n"
+             "wrong use.\n"),
          filecommands::runImport},
         {QStringLiteral("export"), QStringLiteral("write the channel list of a project or device data file"),
          QStringLiteral(
