@@ -412,6 +412,48 @@ private slots:
         QVERIFY(!QFile::exists(none));
     }
 
+    // find looks through every list of the folder by part of a program name, without regard to case.
+    void findProgramsByName()
+    {
+        QTemporaryDir app;
+        QVERIFY(QDir(app.path()).mkpath("Channellists"));
+        const QString astra = app.filePath("Channellists/Astra 19.2E.txt");
+        QCOMPARE(run({"import", fixture("vdr/channels.conf.sat"), "-o", astra}).status, 0);
+        QCOMPARE(run({"import", fixture("vdr/channels-two-satellites.conf"), "-o",
+                      app.filePath("Channellists/Hotbird 13E.txt"), "--source", "S13.0E"})
+                     .status,
+                 0);
+
+        Result r = run({"find", "zdf", "--app", app.path()});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.outLines(), QStringList({"ZDFinfo HD\tAstra 19.2E\t11347\tV\tVertical Low\t22000",
+                                            "ZDF HD\tAstra 19.2E\t11362\tH\tHorizontal Low\t22000"}));
+
+        r = run({"find", "Rtl", "--json", "--app", app.path()});
+        QCOMPARE(r.status, 0);
+        const QJsonArray hits = QJsonDocument::fromJson(r.out.toUtf8()).array();
+        QCOMPARE(hits.size(), 2);
+        const QJsonObject first = hits.at(0).toObject();
+        QCOMPARE(first.value("program").toString(), QStringLiteral("RTL Television"));
+        QCOMPARE(first.value("satellite").toString(), QStringLiteral("Astra 19.2E"));
+        QCOMPARE(first.value("frequency").toInt(), 12187);
+        QVERIFY(first.value("frequency").isDouble());
+        QCOMPARE(first.value("polarisation").toString(), QStringLiteral("H"));
+        QCOMPARE(first.value("band").toString(), QStringLiteral("Horizontal High"));
+        QCOMPARE(first.value("symbolRate").toInt(), 27500);
+        QCOMPARE(QFileInfo(first.value("file").toString()), QFileInfo(astra));
+        QCOMPARE(hits.at(1).toObject().value("program").toString(), QStringLiteral("RTL2"));
+
+        r = run({"find", "rai 2", "--app", app.path()});
+        QCOMPARE(r.outLines(), QStringList{"Rai 2 HD\tHotbird 13E\t10992\tV\tVertical Low\t29900"});
+
+        r = run({"find", "no such program", "--json", "--app", app.path()});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).array().size(), 0);
+        QCOMPARE(run({"find", "--app", app.path()}).status, 2);
+        QCOMPARE(run({"find", "zdf", "--app", app.filePath("missing")}).status, 2);
+    }
+
     void damagedDeviceFileOnlyWithIgnoreChecksum()
     {
         TestApp app;

@@ -149,6 +149,17 @@ QList<Command> commands(const programcommands::Services& services)
              "Exit status: 0 no findings, 1 warnings only, 3 errors, 2 INPUT cannot be read or loaded,\n"
              "or wrong use.\n"),
          withServices(programcommands::runLint, services)},
+        {QStringLiteral("find"), QStringLiteral("find programs by name in the satellite lists"),
+         QStringLiteral(
+             "Usage: ksw410-tool find TEXT [--app DIR] [--json]\n\n"
+             "Looks for TEXT, without regard to case, in the program names of every satellite list the\n"
+             "program offers its inputs: those of the installation (default: found as the program finds\n"
+             "it, with the user's own lists over it; --app DIR: DIR alone). Prints one line per program:\n"
+             "program, satellite, frequency (MHz), polarisation, band and symbol rate, TAB between them.\n\n"
+             "  --json  a JSON list of objects with the keys program, satellite, frequency (a number),\n"
+             "          polarisation (\"H\" or \"V\"), band, symbolRate and file\n\n"
+             "Exit status: 0 found, 1 nothing found, 2 wrong use or no installation folder.\n"),
+         programcommands::runFind},
     };
 }
 
