@@ -11,6 +11,7 @@
 #include "datafile/DataFileCommands.h"
 #include "expert/ExpertPanel.h"
 #include "plan/ChannelStore.h"
+#include "plan/FindProgram.h"
 #include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
@@ -357,4 +358,9 @@ void MainForm::tbMode_Click()
         standard::showStandardPage(m_s);
     else
         expert::showExpertPage(m_s);
+}
+
+void MainForm::mFind_Click()
+{
+    findprogram::mFind_Click(m_s);
 }

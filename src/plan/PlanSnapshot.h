@@ -25,6 +25,12 @@ public:
     // rest is put back all the same).
     void restore(Session& session) const;
 
+    // Whether both hold the same plan: the store's records, the inputs (records and lists), the
+    // output channels, the raster and the working mode. What only shows the plan (the channel
+    // list's text, the file information, the selections of the assignment row and the Expert
+    // page) does not count.
+    bool samePlan(const PlanSnapshot& other) const;
+
 private:
     MainFormControls m_form;
     std::array<LnbInput, device::InputCount> m_lnbInputs;
