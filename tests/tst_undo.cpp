@@ -87,10 +87,26 @@ private slots:
         PlanHistory& history = run.form.history();
         const auto any = [&random](int count) { return count > 0 ? random.bounded(count) : 0; };
 
+        // The window writes a user's pick into the list's mirror before the list's reaction runs.
+        int input = 0;
+        const QList<std::function<void()>> picks{
+            [&] {
+                input = any(4);
+                s.form.cbxSat[input].index = any(s.form.cbxSat[input].count());
+            },
+            [&] {
+                input = any(4);
+                s.form.cbxSatBd[input].index = any(4);
+            },
+            [&] {
+                input = any(4);
+                s.form.cbxDiseqc[input].index = any(5);
+            },
+        };
         const QList<std::function<void()>> changes{
-            [&] { standard::selectSatellite(s, any(4), any(s.form.cbxSat[0].count())); },
-            [&] { standard::selectBand(s, any(4), any(4)); },
-            [&] { standard::selectDiseqc(s, any(4), any(5)); },
+            [&] { standard::cbxSat_Click(s, input); },
+            [&] { standard::cbxSatBd_Click(s, input); },
+            [&] { standard::cbxDiseqc_Click(s, input); },
             [&] {
                 standard::selectInput(s, any(4));
                 standard::selectOutputChannel(s, any(device::ChannelCount));
@@ -123,6 +139,8 @@ private slots:
             const int kind = any(static_cast<int>(changes.size()));
             const QStringList before = windowState(s);
             const PlanSnapshot plan(s);
+            if (kind < picks.size())
+                picks.at(kind)();
             history.run(s, changes.at(kind));
             const QStringList after = windowState(s);
             if (PlanSnapshot(s).samePlan(plan))

@@ -192,6 +192,8 @@ void MainForm::Form_Activate()
     s.form.vscrCfg.maximum = device::WorkingModeTotal - 1;
     modes::FillWorkingModeList(s);
     s.setupDone = true;
+    // The set-up belongs to the start, not to the user's changes.
+    m_history.leaveNoStep();
 }
 
 void MainForm::closeBox()

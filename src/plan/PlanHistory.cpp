@@ -8,8 +8,8 @@ void PlanHistory::run(Session& s, const std::function<void()>& command)
         command();
         return;
     }
-    const PlanSnapshot before(s);
-    m_restored = false;
+    const PlanSnapshot before = m_settled ? *m_settled : PlanSnapshot(s);
+    m_noStep = false;
     ++m_depth;
     try {
         command();
@@ -25,11 +25,12 @@ void PlanHistory::run(Session& s, const std::function<void()>& command)
 
 void PlanHistory::record(Session& s, const PlanSnapshot& before)
 {
-    if (m_restored) {
-        m_restored = false;
+    m_settled.emplace(s);
+    if (m_noStep) {
+        m_noStep = false;
         return;
     }
-    if (before.samePlan(PlanSnapshot(s)))
+    if (before.samePlan(*m_settled))
         return;
     m_undo.push_back(before);
     m_redo.clear();
@@ -42,8 +43,8 @@ void PlanHistory::undo(Session& s)
     m_redo.emplace_back(s);
     const PlanSnapshot back = m_undo.back();
     m_undo.pop_back();
-    back.restore(s);
-    m_restored = true;
+    back.restoreAsTaken(s);
+    m_noStep = true;
 }
 
 void PlanHistory::redo(Session& s)
@@ -53,6 +54,6 @@ void PlanHistory::redo(Session& s)
     m_undo.emplace_back(s);
     const PlanSnapshot again = m_redo.back();
     m_redo.pop_back();
-    again.restore(s);
-    m_restored = true;
+    again.restoreAsTaken(s);
+    m_noStep = true;
 }

@@ -3,6 +3,7 @@
 #include "plan/PlanSnapshot.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Session;
@@ -23,12 +24,18 @@ public:
     bool canRedo() const { return !m_redo.empty(); }
     void undo(Session& session);
     void redo(Session& session);
+    // The running command changes the plan without leaving a step to undo (the first-show set-up).
+    void leaveNoStep() { m_noStep = true; }
 
 private:
     void record(Session& session, const PlanSnapshot& before);
 
+    // The plan as the last command left it. A user's pick is written into its control's mirror
+    // before the command that reacts to it runs, so the plan before a command is this one, not
+    // what the session holds when the command starts.
+    std::optional<PlanSnapshot> m_settled;
     std::vector<PlanSnapshot> m_undo;
     std::vector<PlanSnapshot> m_redo;
     int m_depth = 0;
-    bool m_restored = false; // the running command was Undo or Redo itself
+    bool m_noStep = false; // the running command leaves no step: Undo, Redo, the set-up
 };

@@ -17,6 +17,16 @@ PlanSnapshot::PlanSnapshot(const Session& s)
 
 void PlanSnapshot::restore(Session& s) const
 {
+    putBack(s, true);
+}
+
+void PlanSnapshot::restoreAsTaken(Session& s) const
+{
+    putBack(s, false);
+}
+
+void PlanSnapshot::putBack(Session& s, bool rebuildList) const
+{
     const AppError storeFailed = m_store ? store::WriteStoreBytes(s, *m_store) : AppError{};
 
     // The whole window as it was, with what the selections' reactions set on the way (the raster
@@ -38,7 +48,8 @@ void PlanSnapshot::restore(Session& s) const
     s.rs_current = m_record;
     s.FileInformation = m_fileInformation;
 
-    channellist::RebuildChannelList(s);
+    if (rebuildList)
+        channellist::RebuildChannelList(s);
     if (storeFailed)
         reports::ShowSystemError(s, storeFailed);
 }
