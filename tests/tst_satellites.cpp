@@ -581,6 +581,21 @@ private slots:
         QVERIFY(table.transponders.isEmpty());
     }
 
+    // Two services a MHz apart keep the frequencies the file gives them.
+    void vdrServicesApartStayApart()
+    {
+        const VdrChannelsConverter conf(
+            "WDR HD "
+            "Koeln;ARD:12422:HC34M2S0:S19.2E:27500:5501=27:5502=deu@3,5503=mis@3;5506=deu@106:5504;5505=deu:"
+            "0:28325:1:1201:0\n"
+            "Radio Bremen TV;ARD:12421:HC34M2S0:S19.2E:27500:1201=2:1202=deu@3:1204:0:28385:1:1201:0\n");
+        const VdrChannelsConverter::Result r = conf.convert("S19.2E");
+        QCOMPARE(r.transponders.size(), 2);
+        QCOMPARE(r.transponders.at(0).frequency, QStringLiteral("12421"));
+        QCOMPARE(r.transponders.at(0).programs, QStringList{"Radio Bremen TV"});
+        QCOMPARE(r.transponders.at(1).programs, QStringList{"WDR HD Koeln"});
+    }
+
     void vdrWithoutSatelliteServiceIsRefused_data()
     {
         QTest::addColumn<QString>("file");

@@ -444,6 +444,10 @@ private slots:
         QCOMPARE(QFileInfo(first.value("file").toString()), QFileInfo(astra));
         QCOMPARE(hits.at(1).toObject().value("program").toString(), QStringLiteral("RTL2"));
 
+        // A part that begins with "-" is a TEXT too.
+        r = run({"find", "-fernsehen", "--app", app.path()});
+        QCOMPARE(r.outLines(), QStringList{"hr-fernsehen HD\tAstra 19.2E\t10891\tH\tHorizontal Low\t22000"});
+
         r = run({"find", "rai 2", "--app", app.path()});
         QCOMPARE(r.outLines(), QStringList{"Rai 2 HD\tHotbird 13E\t10992\tV\tVertical Low\t29900"});
 

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cstdlib>
 #include <numeric>
 
 namespace
@@ -15,9 +14,6 @@ namespace
 // NAME:FREQUENCY:PARAMETERS:SOURCE:SYMBOL RATE:VPID:APID:TPID:CAID:SID:NID:TID:RID; older
 // receivers wrote fewer of the ids at the end, never fewer than the conditional-access id.
 constexpr int LeastFields = 9;
-// The same transponder written a MHz or two apart by two services; no two carriers of one
-// polarisation lie that close.
-constexpr int SameTransponderSpan = 2;
 // Frequencies and symbol rates at or above this were written in kHz and symbols/s.
 constexpr double FineUnitLimit = 100000;
 
@@ -194,8 +190,8 @@ VdrChannelsConverter::Result VdrChannelsConverter::convert(const QString& source
             continue;
         }
         qsizetype at = 0;
-        while (at < frequencies.size() && !(std::abs(frequencies.at(at) - frequency) <= SameTransponderSpan &&
-                                            result.transponders.at(at).polarisation == pol))
+        while (at < frequencies.size() &&
+               !(frequencies.at(at) == frequency && result.transponders.at(at).polarisation == pol))
             ++at;
         if (at == frequencies.size()) {
             TransponderEntry t;

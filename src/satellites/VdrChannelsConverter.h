@@ -30,8 +30,9 @@ public:
     QString sourceLike(const QString& source) const;
 
     // The transponders of the satellite `source` in ascending order of frequency, each with its
-    // programs in file order: the services of one transponder (the same polarisation within 2 MHz)
-    // are merged, and a program name is taken once per transponder. The name of a program is the
+    // programs in file order: the services of one transponder (the same frequency and
+    // polarisation) are merged, and a program name is taken once per transponder. Services a MHz
+    // apart stay apart, each with the frequency the file gives it. The name of a program is the
     // service's name up to the first "," or ";".
     struct Result {
         QList<TransponderEntry> transponders;

@@ -263,9 +263,10 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err)
             useFolder(options, args[++i]);
         else if (a == QLatin1String("--json"))
             json = true;
-        else if ((a.startsWith(QLatin1String("-")) && a != QLatin1String("-")) || textGiven)
+        else if (textGiven)
             return wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
         else {
+            // A part of a name may begin with "-" ("-tv" of "n-tv"): every other word is the TEXT.
             text = a;
             textGiven = true;
         }
