@@ -20,6 +20,7 @@ seeds() {
     satellitelist | satdocument | satlookup) ls data/Channellists/*.txt tests/data/*.txt ;;
     hwcfg) ls data/HW.cfg ;;
     scantable) find tests/data/dvb -type f ;;
+    channelsconf) find tests/data/vdr -type f ;;
     cp1252) ls data/Channellists/*.txt data/HW.cfg ;;
     numbers) printf '%s\n' 11778 10,960MHz 1e300 -1e300 4294967296 9.2e18 1178.5 "&H1F" ;;
   esac
@@ -36,7 +37,7 @@ report_options="detect_leaks=1"
 findings="$build/findings"
 mkdir -p "$findings"
 status=0
-for target in ${TARGETS:-datafile project raster satellitelist satdocument satlookup hwcfg scantable cp1252 numbers}; do
+for target in ${TARGETS:-datafile project raster satellitelist satdocument satlookup hwcfg scantable channelsconf cp1252 numbers}; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   if [ "$target" = numbers ]; then

@@ -74,7 +74,8 @@ private slots:
     {
         Fixture f;
         QCOMPARE(actionNames(f.window->menuBar()),
-                 QStringList({"mFile", "mRMain", "mViewMain", "mSatMain", "mDevMain", "mLngMain", "mAbout"}));
+                 QStringList({"mFile", "mEditMain", "mRMain", "mViewMain", "mSatMain", "mDevMain", "mLngMain",
+                              "mAbout"}));
         QCOMPARE(f.window->menuBar()->actions().at(0)->text(), QString("&File"));
     }
 
@@ -87,6 +88,7 @@ private slots:
                               << QStringList{"mLPrj",      "mSPrj",   "-", "mOpen",   "mSave",     "-",
                                              "mExp",       "mExpPdf", "-", "mPrint2", "mPrintPrv", "-",
                                              "mCheckPlan", "-",       "-", "mEnd"};
+        QTest::newRow("edit") << "mEditMain" << QStringList{"mUndo", "mRedo", "-", "mFind"};
         QTest::newRow("raster") << "mRMain" << QStringList{"mRZrl0", "-", "mRAdd", "mREdit", "mRDel"};
         QTest::newRow("view") << "mViewMain" << QStringList{"mPlan"};
         QTest::newRow("satellites") << "mSatMain" << QStringList{"mSatAdd", "mSatEdit", "mSatDel"};
@@ -305,6 +307,37 @@ private slots:
         QCOMPARE(page->txtInFreq->text(), QString("1200"));
         QVERIFY(!page->cbxSat[2]->isEnabled());
         QCOMPARE(form.vscrCfg.value, 1);
+    }
+
+    // A user's command through the window can be undone from the Edit menu, and done again.
+    void undoRedoAndFindFromTheEditMenu()
+    {
+        StartedProgram run({.window = StartedProgram::Window::Created});
+        auto& form = run.s().form;
+        QAction* undo = run.window->findChild<QAction*>("mUndo");
+        QAction* redo = run.window->findChild<QAction*>("mRedo");
+        QAction* find = run.window->findChild<QAction*>("mFind");
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->shortcut(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(redo->shortcuts(),
+                 QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+        QCOMPARE(find->shortcut(), QKeySequence("Ctrl+F"));
+
+        StandardView* page = run.window->standardView();
+        const int before = form.cbxDiseqc[0].index;
+        QTest::keyClick(page->cbxDiseqc[0], Qt::Key_Down);
+        QCOMPARE(form.cbxDiseqc[0].index, before + 1);
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(form.cbxDiseqc[0].index, before);
+        QCOMPARE(page->cbxDiseqc[0]->currentIndex(), before);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QCOMPARE(page->cbxDiseqc[0]->currentIndex(), before + 1);
+
+        find->trigger();
+        QVERIFY(run.s().windows->openDialog(QStringLiteral("frmFind")));
     }
 
     void failuresNeverLeaveAReaction()

@@ -7,6 +7,7 @@
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteEditor.h"
 #include "satellites/SatelliteListReader.h"
+#include "satellites/SourceChoice.h"
 #include "support/Files.h"
 #include "support/StartedProgram.h"
 #include "support/TestApp.h"
@@ -934,6 +935,51 @@ private slots:
         e.ok(false);
         const BandSplit split = SatelliteListReader::readBands(e.path);
         QCOMPARE(split.total(), frequencies.size()); // the rows typed before have no polarisation
+    }
+
+    // A channels.conf of two satellites: the one chosen in the list comes in with its programs.
+    void importOfAChannelsConf()
+    {
+        Editing e(QByteArray(), D::Mode::Create);
+        auto* windows = dynamic_cast<HeadlessWindows*>(e.s().windows);
+        QVERIFY(windows);
+        QStringList offered;
+        windows->onModal = [&offered](Dialog& dialog) {
+            auto& choice = dynamic_cast<SourceChoice&>(dialog);
+            offered = choice.cbxSource.items;
+            choice.cbxSource.index = 1;
+            choice.cmdOK_Click();
+        };
+        e.app.chooser.expect(testDataPath("vdr/channels-two-satellites.conf"));
+        e.app.prompter.expect(BoxAnswer::Ok);
+        e.dlg().cmdImport_Click();
+        QCOMPARE(offered, QStringList({"S19.2E", "S13.0E"}));
+        QCOMPARE(e.app.prompter.last().text, QStringLiteral("2 transponders imported, 3 skipped"));
+        QList<TransponderEntry> taken;
+        for (const TransponderEntry& t : e.dlg().flgSAT.transponders()) {
+            if (!t.frequency.isEmpty())
+                taken.append(t);
+        }
+        QCOMPARE(taken, (QList<TransponderEntry>{
+                            {"10992", "V", "DVB-S2", "29900", "2/3", "", {"Rai 1 HD", "Rai 2 HD"}},
+                            {"11137", "H", "DVB-S", "27500", "3/4", "", {"TV5MONDE Europe"}}}));
+
+        // Cancelling the choice imports nothing.
+        const int rows = e.dlg().flgSAT.rows();
+        windows->onModal = [](Dialog& dialog) { dynamic_cast<SourceChoice&>(dialog).cmdCancel_Click(); };
+        e.app.chooser.expect(testDataPath("vdr/channels-two-satellites.conf"));
+        e.dlg().cmdImport_Click();
+        QCOMPARE(e.dlg().flgSAT.rows(), rows);
+    }
+
+    void importOfACableChannelsConfIsRefused()
+    {
+        Editing e(QByteArray(), D::Mode::Create);
+        e.app.chooser.expect(testDataPath("vdr/channels.conf.cable"));
+        e.app.prompter.expect(BoxAnswer::Ok,
+                              GetMessageText(e.s(), 3098).arg(testDataPath("vdr/channels.conf.cable")));
+        e.dlg().cmdImport_Click();
+        QCOMPARE(e.dlg().flgSAT.rows(), 10);
     }
 
     void importOfAMissingTable()

@@ -8,6 +8,7 @@
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListReader.h"
 #include "satellites/SatelliteListWriter.h"
+#include "satellites/VdrChannelsConverter.h"
 #include "support/TestApp.h"
 
 #include <QBuffer>
@@ -514,6 +515,143 @@ private slots:
         QFETCH(QString, modulation);
         QFETCH(QString, mode);
         QCOMPARE(DvbScanTableConverter::transmissionModeOf(system, modulation), mode);
+    }
+
+    // --- VDR channels.conf ---------------------------------------------------------------------
+
+    // An excerpt of Debian's channels.conf.sat: each service a program under its transponder,
+    // services of one transponder merged, group lines left out.
+    void vdrChannelsConfImport()
+    {
+        const DvbScanTableConverter::Import table =
+            DvbScanTableConverter::importTable(testDataPath("vdr/channels.conf.sat"));
+        QVERIFY(!table.error);
+        QCOMPARE(table.format, DvbScanTableConverter::Import::Format::ChannelsConf);
+        QCOMPARE(table.sources, QStringList{"S19.2E"});
+        QCOMPARE(table.source, QStringLiteral("S19.2E"));
+        QCOMPARE(table.skipped, 0);
+        const QList<TransponderEntry> expected{
+            {"10773", "H", "DVB-S2", "22000", "3/4", "", {"ANIXE HD"}},
+            {"10891", "H", "DVB-S2", "22000", "2/3", "", {"hr-fernsehen HD"}},
+            {"10920", "H", "DVB-S", "22000", "7/8", "", {"Family TV"}},
+            {"11347", "V", "DVB-S2", "22000", "2/3", "", {"3sat HD", "ZDFinfo HD", "KiKA HD"}},
+            {"11362", "H", "DVB-S2", "22000", "2/3", "", {"ZDF HD"}},
+            {"11493", "H", "DVB-S2", "22000", "2/3", "", {"Das Erste HD"}},
+            {"11582", "H", "DVB-S2", "22000", "2/3", "", {"BR Fernsehen Sued HD"}},
+            {"11626", "V", "DVB-S", "22000", "5/6", "", {"CNN Int."}},
+            {"11973", "V", "DVB-S", "27500", "3/4", "", {"Nickelodeon"}},
+            {"12187", "H", "DVB-S", "27500", "3/4", "", {"RTL Television", "RTL2"}},
+            {"12304", "H", "DVB-S2", "27500", "9/10", "", {"Sky Sport News HD"}},
+            {"12544", "H", "DVB-S", "22000", "5/6", "", {"SAT.1", "ProSieben"}},
+        };
+        QCOMPARE(table.transponders, expected);
+
+        // Written as the editor writes a list, the programs stand under their transponder and the
+        // band split takes every transponder.
+        const QByteArray bytes = SatelliteListWriter::toBytes(QString(), table.transponders);
+        QVERIFY(bytes.contains("11347\tV\tDVB-S2\t22000\t2/3\t\t\r\n\t\t\t3sat HD\r\n\t\t\tZDFinfo HD\r\n"
+                               "\t\t\tKiKA HD\r\n11362\t"));
+        QCOMPARE(SatelliteListReader::readBands(bytes).total(), expected.size());
+    }
+
+    // A file of two satellites is read for the one asked for; the same orbital position may be
+    // spelled S13E or S13.0E. Circular and out-of-band services of it are skipped.
+    void vdrSatelliteSources()
+    {
+        const QString path = testDataPath("vdr/channels-two-satellites.conf");
+        DvbScanTableConverter::Import table = DvbScanTableConverter::importTable(path);
+        QCOMPARE(table.sources, QStringList({"S19.2E", "S13.0E"}));
+        QVERIFY(table.source.isEmpty()); // several, none chosen: nothing taken
+        QVERIFY(table.transponders.isEmpty());
+        QVERIFY(!table.noSatelliteService());
+
+        table = DvbScanTableConverter::importTable(path, "S13E");
+        QCOMPARE(table.source, QStringLiteral("S13.0E"));
+        QCOMPARE(
+            table.transponders,
+            (QList<TransponderEntry>{{"10992", "V", "DVB-S2", "29900", "2/3", "", {"Rai 1 HD", "Rai 2 HD"}},
+                                     {"11137", "H", "DVB-S", "27500", "3/4", "", {"TV5MONDE Europe"}}}));
+        QCOMPARE(table.skipped, 3);
+
+        table = DvbScanTableConverter::importTable(path, "s19.2e");
+        QCOMPARE(table.transponders.size(), 2); // 12187 H and 12544 H
+
+        table = DvbScanTableConverter::importTable(path, "S28.2E");
+        QVERIFY(table.source.isEmpty());
+        QVERIFY(table.transponders.isEmpty());
+    }
+
+    // Two services a MHz apart keep the frequencies the file gives them.
+    void vdrServicesApartStayApart()
+    {
+        const VdrChannelsConverter conf(
+            "WDR HD "
+            "Koeln;ARD:12422:HC34M2S0:S19.2E:27500:5501=27:5502=deu@3,5503=mis@3;5506=deu@106:5504;5505=deu:"
+            "0:28325:1:1201:0\n"
+            "Radio Bremen TV;ARD:12421:HC34M2S0:S19.2E:27500:1201=2:1202=deu@3:1204:0:28385:1:1201:0\n");
+        const VdrChannelsConverter::Result r = conf.convert("S19.2E");
+        QCOMPARE(r.transponders.size(), 2);
+        QCOMPARE(r.transponders.at(0).frequency, QStringLiteral("12421"));
+        QCOMPARE(r.transponders.at(0).programs, QStringList{"Radio Bremen TV"});
+        QCOMPARE(r.transponders.at(1).programs, QStringList{"WDR HD Koeln"});
+    }
+
+    void vdrWithoutSatelliteServiceIsRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("cable") << "vdr/channels.conf.cable";
+        QTest::newRow("terrestrial") << "vdr/channels.conf.terr";
+    }
+    void vdrWithoutSatelliteServiceIsRefused()
+    {
+        QFETCH(QString, file);
+        const DvbScanTableConverter::Import table =
+            DvbScanTableConverter::importTable(testDataPath(file), "S19.2E");
+        QVERIFY(!table.error);
+        QVERIFY(table.noSatelliteService());
+        QVERIFY(table.transponders.isEmpty());
+    }
+
+    // The scan tables are still told from a channels.conf by their content.
+    void scanTablesAreNoChannelsConf()
+    {
+        for (const char* name :
+             {"dvb/sample-19.2E.conf", "dvb/Badr-5-26.0E.legacy", "dvb/Belintersat-1-51.5E"}) {
+            const DvbScanTableConverter::Import table =
+                DvbScanTableConverter::importTable(testDataPath(name));
+            QCOMPARE(table.format, DvbScanTableConverter::Import::Format::ScanTable);
+            QVERIFY(!table.transponders.isEmpty());
+        }
+    }
+
+    void vdrFields_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QStringList>("expected"); // program, polarisation, mode, FEC
+        QTest::newRow("short name and provider")
+            << "RTL Television,RTL;CBC"
+            << "HC34M2S0" << QStringList{"RTL Television", "H", "DVB-S", "3/4"};
+        QTest::newRow("provider only") << "SAT.1;ProSiebenSat.1"
+                                       << "VC56M2S0" << QStringList{"SAT.1", "V", "DVB-S", "5/6"};
+        QTest::newRow("colon written as bar")
+            << "Time|Out"
+            << "HC910M2O35P0S1" << QStringList{"Time:Out", "H", "DVB-S2", "9/10"};
+        QTest::newRow("old lower-case, automatic rate") << "Old"
+                                                        << "vC0" << QStringList{"Old", "V", "DVB-S", ""};
+        QTest::newRow("circular") << "Round"
+                                  << "LC34" << QStringList{"Round", "", "DVB-S", "3/4"};
+    }
+    void vdrFields()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parameters);
+        QFETCH(QStringList, expected);
+        QCOMPARE((QStringList{VdrChannelsConverter::programNameOf(name),
+                              VdrChannelsConverter::polarisationOf(parameters),
+                              VdrChannelsConverter::transmissionModeOf(parameters),
+                              VdrChannelsConverter::fecOf(parameters)}),
+                 expected);
     }
 };
 

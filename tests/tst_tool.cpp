@@ -341,7 +341,8 @@ private slots:
     void importWritesASatelliteList()
     {
         const QString list = m_dir.filePath("Badr.txt");
-        Result r = run({"import", fixture("dvb/Badr-5-26.0E.legacy"), "-o", list, "--comment", "Badr 26E\nline two"});
+        Result r = run(
+            {"import", fixture("dvb/Badr-5-26.0E.legacy"), "-o", list, "--comment", "Badr 26E\nline two"});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.outLines(), QStringList{"7 transponders imported, 2 skipped"});
         QFile f(list);
@@ -365,13 +366,96 @@ private slots:
         QCOMPARE(r.outLines(), QStringList{"0 transponders imported, 1 skipped"});
         QVERIFY(!QFile::exists(none));
 
-        for (const QStringList& wrong : QList<QStringList>{{"import", "-o", none}, {"import", c.fileName()}}) {
+        for (const QStringList& wrong :
+             QList<QStringList>{{"import", "-o", none}, {"import", c.fileName()}}) {
             r = run(wrong);
             QCOMPARE(r.status, 2);
             QCOMPARE(r.errLines().size(), 1);
         }
         r = run({"import", m_dir.filePath("missing"), "-o", none});
         QCOMPARE(r.status, 2);
+    }
+
+    // A receiver's channels.conf: one satellite of several with --source, its services as programs.
+    void importOfAChannelsConf()
+    {
+        const QString conf = fixture("vdr/channels-two-satellites.conf");
+        const QString list = m_dir.filePath("Hotbird.txt");
+        Result r = run({"import", conf, "-o", list});
+        QCOMPARE(r.status, 2); // two satellites, none chosen
+        QVERIFY(r.err.contains("S19.2E, S13.0E"));
+        QVERIFY(!QFile::exists(list));
+
+        r = run({"import", conf, "-o", list, "--source", "S13E"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.outLines(), QStringList{"2 transponders imported, 3 skipped"});
+        const QByteArray bytes = contentOf(list);
+        QVERIFY(bytes.contains("\r\n10992\tV\tDVB-S2\t29900\t2/3\t\t\r\n\t\t\tRai 1 HD\r\n\t\t\tRai 2 HD\r\n"
+                               "11137\tH\tDVB-S\t27500\t3/4\t\t\r\n\t\t\tTV5MONDE Europe\r\n"));
+
+        r = run({"import", conf, "-o", list, "--source", "S28.2E"});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.err.contains("no service of S28.2E"));
+        QCOMPARE(contentOf(list), bytes); // the list written before stays
+
+        // Cable and terrestrial services only: refused, nothing written.
+        const QString none = m_dir.filePath("Cable.txt");
+        for (const char* name : {"vdr/channels.conf.cable", "vdr/channels.conf.terr"}) {
+            r = run({"import", fixture(name), "-o", none});
+            QCOMPARE(r.status, 1);
+            QVERIFY(r.err.contains("holds no satellite service"));
+            QVERIFY(!QFile::exists(none));
+        }
+        // --source belongs to a channels.conf.
+        r = run({"import", fixture("dvb/Badr-5-26.0E.legacy"), "-o", none, "--source", "S26E"});
+        QCOMPARE(r.status, 2);
+        QVERIFY(!QFile::exists(none));
+    }
+
+    // find looks through every list of the folder by part of a program name, without regard to case.
+    void findProgramsByName()
+    {
+        QTemporaryDir app;
+        QVERIFY(QDir(app.path()).mkpath("Channellists"));
+        const QString astra = app.filePath("Channellists/Astra 19.2E.txt");
+        QCOMPARE(run({"import", fixture("vdr/channels.conf.sat"), "-o", astra}).status, 0);
+        QCOMPARE(run({"import", fixture("vdr/channels-two-satellites.conf"), "-o",
+                      app.filePath("Channellists/Hotbird 13E.txt"), "--source", "S13.0E"})
+                     .status,
+                 0);
+
+        Result r = run({"find", "zdf", "--app", app.path()});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.outLines(), QStringList({"ZDFinfo HD\tAstra 19.2E\t11347\tV\tVertical Low\t22000",
+                                            "ZDF HD\tAstra 19.2E\t11362\tH\tHorizontal Low\t22000"}));
+
+        r = run({"find", "Rtl", "--json", "--app", app.path()});
+        QCOMPARE(r.status, 0);
+        const QJsonArray hits = QJsonDocument::fromJson(r.out.toUtf8()).array();
+        QCOMPARE(hits.size(), 2);
+        const QJsonObject first = hits.at(0).toObject();
+        QCOMPARE(first.value("program").toString(), QStringLiteral("RTL Television"));
+        QCOMPARE(first.value("satellite").toString(), QStringLiteral("Astra 19.2E"));
+        QCOMPARE(first.value("frequency").toInt(), 12187);
+        QVERIFY(first.value("frequency").isDouble());
+        QCOMPARE(first.value("polarisation").toString(), QStringLiteral("H"));
+        QCOMPARE(first.value("band").toString(), QStringLiteral("Horizontal High"));
+        QCOMPARE(first.value("symbolRate").toInt(), 27500);
+        QCOMPARE(QFileInfo(first.value("file").toString()), QFileInfo(astra));
+        QCOMPARE(hits.at(1).toObject().value("program").toString(), QStringLiteral("RTL2"));
+
+        // A part that begins with "-" is a TEXT too.
+        r = run({"find", "-fernsehen", "--app", app.path()});
+        QCOMPARE(r.outLines(), QStringList{"hr-fernsehen HD\tAstra 19.2E\t10891\tH\tHorizontal Low\t22000"});
+
+        r = run({"find", "rai 2", "--app", app.path()});
+        QCOMPARE(r.outLines(), QStringList{"Rai 2 HD\tHotbird 13E\t10992\tV\tVertical Low\t29900"});
+
+        r = run({"find", "no such program", "--json", "--app", app.path()});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).array().size(), 0);
+        QCOMPARE(run({"find", "--app", app.path()}).status, 2);
+        QCOMPARE(run({"find", "zdf", "--app", app.filePath("missing")}).status, 2);
     }
 
     void damagedDeviceFileOnlyWithIgnoreChecksum()

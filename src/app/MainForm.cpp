@@ -14,6 +14,7 @@
 #include "plan/ChannelList.h"
 #include "plan/ChannelStore.h"
 #include "plan/PlanFingerprint.h"
+#include "plan/FindProgram.h"
 #include "plan/RasterChoice.h"
 #include "plan/StandardPage.h"
 #include "plan/WorkingModes.h"
@@ -202,6 +203,8 @@ void MainForm::Form_Activate()
     s.setupDone = true;
     if (unchanged)
         m_keptPlan = planFingerprint(s);
+    // The set-up belongs to the start, not to the user's changes.
+    m_history.leaveNoStep();
 }
 
 void MainForm::closeBox()
@@ -403,4 +406,9 @@ void MainForm::tbMode_Click()
         standard::showStandardPage(m_s);
     else
         expert::showExpertPage(m_s);
+}
+
+void MainForm::mFind_Click()
+{
+    findprogram::mFind_Click(m_s);
 }

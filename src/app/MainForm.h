@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecentFiles.h"
+#include "plan/PlanHistory.h"
 #include "platform/InstanceLock.h"
 
 #include <QByteArray>
@@ -73,6 +74,13 @@ public:
     // Tab strip
     void tbMode_Click();
 
+    // Edit menu: Undo and Redo of the plan's changes, Find Program. Every user command runs
+    // through history().run, so that its change of the plan can be taken back.
+    void mUndo_Click() { m_history.undo(m_s); }
+    void mRedo_Click() { m_history.redo(m_s); }
+    void mFind_Click();
+    PlanHistory& history() { return m_history; }
+
 private:
     // A project or device data file was loaded or saved: it goes to the top of the recent files,
     // and the plan counts as kept in it.
@@ -84,6 +92,7 @@ private:
     QByteArray m_keptPlan;
     QString m_planFile;
     RecentFiles m_recent;
+    PlanHistory m_history;
     // Held from start-up to the end: one program per installation folder, since two would share
     // the channel plan store and the temporary files.
     InstanceLock m_instanceLock;

@@ -81,6 +81,18 @@ enum Number : int {
     RecentFileMissingRemove = 3075, // "%1 is no longer there: ... Remove it from the list of recent files?"
     SavePlanBeforeExit = 3080, // "The channel plan has been changed ... Save the device data file?"
 
+    // Edit menu, Find Program and the channels.conf import.
+    MenuEdit = 3090,                  // "&Edit"
+    MenuUndo = 3091,                  // "&Undo"
+    MenuRedo = 3092,                  // "&Redo"
+    MenuFindProgram = 3093,           // "&Find Program..."
+    FindProgramTitle = 3094,          // "Find Program"
+    FindProgramColumns = 3095,        // "Program" TAB "Satellite" TAB "Frequency (MHz)" ...
+    InputSettingNeededSetFree = 3096, // "No LNB input is set to %1, %2. Set LNB%3 to it?"
+    InputSettingNeeded = 3097,        // "No LNB input is set to %1, %2, and none is free. ..."
+    NoSatelliteService = 3098,        // "%1 holds no satellite service ... Nothing imported."
+    ChooseSatelliteTitle = 3099,      // "Choose Satellite"
+
     // File dialog titles.
     SaveChannelListTitle = 3100,     // "Save Channel List"
     OpenProjectTitle = 3101,         // "Open Config File"

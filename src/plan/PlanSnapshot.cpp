@@ -17,6 +17,16 @@ PlanSnapshot::PlanSnapshot(const Session& s)
 
 void PlanSnapshot::restore(Session& s) const
 {
+    putBack(s, true);
+}
+
+void PlanSnapshot::restoreAsTaken(Session& s) const
+{
+    putBack(s, false);
+}
+
+void PlanSnapshot::putBack(Session& s, bool rebuildList) const
+{
     const AppError storeFailed = m_store ? store::WriteStoreBytes(s, *m_store) : AppError{};
 
     // The whole window as it was, with what the selections' reactions set on the way (the raster
@@ -38,7 +48,52 @@ void PlanSnapshot::restore(Session& s) const
     s.rs_current = m_record;
     s.FileInformation = m_fileInformation;
 
-    channellist::RebuildChannelList(s);
+    if (rebuildList)
+        channellist::RebuildChannelList(s);
     if (storeFailed)
         reports::ShowSystemError(s, storeFailed);
+}
+
+namespace
+{
+
+bool sameInputs(const MainFormControls& a, const MainFormControls& b)
+{
+    for (int i = 0; i < device::InputCount; ++i) {
+        if (a.cbxSat[i].index != b.cbxSat[i].index || a.cbxSatBd[i].index != b.cbxSatBd[i].index ||
+            a.cbxDiseqc[i].index != b.cbxDiseqc[i].index || a.cbxSat[i].items != b.cbxSat[i].items)
+            return false;
+    }
+    return a.cbxCfg.index == b.cbxCfg.index && a.cbxCfg.items == b.cbxCfg.items;
+}
+
+bool sameRecords(const LnbInput& a, const LnbInput& b)
+{
+    return a.satelliteIndex == b.satelliteIndex && a.bandIndex == b.bandIndex &&
+           a.diseqcIndex == b.diseqcIndex;
+}
+
+bool sameRaster(const RasterChannel& a, const RasterChannel& b)
+{
+    return a.frequencyText == b.frequencyText && a.channelNumber == b.channelNumber &&
+           a.spareNumber == b.spareNumber && a.kind == b.kind;
+}
+
+} // namespace
+
+bool PlanSnapshot::samePlan(const PlanSnapshot& other) const
+{
+    if (m_store != other.m_store || m_outputChannels != other.m_outputChannels ||
+        m_rasterIndex != other.m_rasterIndex || m_workingMode != other.m_workingMode ||
+        !sameInputs(m_form, other.m_form))
+        return false;
+    for (int i = 0; i < device::InputCount; ++i) {
+        if (!sameRecords(m_lnbInputs[i], other.m_lnbInputs[i]))
+            return false;
+    }
+    for (int p = 0; p < device::ChannelCount; ++p) {
+        if (!sameRaster(m_raster[p], other.m_raster[p]))
+            return false;
+    }
+    return true;
 }

@@ -24,8 +24,19 @@ public:
     // bytes back in place; when it cannot take them, that is shown in the system error report (the
     // rest is put back all the same).
     void restore(Session& session) const;
+    // Undo and Redo: the same, but the channel list keeps the text it showed when the snapshot was
+    // taken, so that every page is exactly as it was (a command may have left the list as it stood).
+    void restoreAsTaken(Session& session) const;
+
+    // Whether both hold the same plan: the store's records, the inputs (records and lists), the
+    // output channels, the raster and the working mode. What only shows the plan (the channel
+    // list's text, the file information, the selections of the assignment row and the Expert
+    // page) does not count.
+    bool samePlan(const PlanSnapshot& other) const;
 
 private:
+    void putBack(Session& session, bool rebuildList) const;
+
     MainFormControls m_form;
     std::array<LnbInput, device::InputCount> m_lnbInputs;
     std::array<OutputChannel, device::ChannelCount + 1> m_outputChannels;

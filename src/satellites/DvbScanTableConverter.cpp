@@ -3,6 +3,7 @@
 #include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "core/Numbers.h"
+#include "satellites/VdrChannelsConverter.h"
 
 #include <QFile>
 #include <algorithm>
@@ -209,13 +210,30 @@ AppError DvbScanTableConverter::addTable(const QString& path)
     return AppError{};
 }
 
-DvbScanTableConverter::Import DvbScanTableConverter::importTable(const QString& path)
+DvbScanTableConverter::Import DvbScanTableConverter::importTable(const QString& path, const QString& source)
 {
-    DvbScanTableConverter converter;
     Import result;
-    result.error = converter.addTable(path);
+    QByteArray bytes;
+    result.error = fs::readUserFile(path, &bytes, path);
     if (result.error)
         return result;
+    if (VdrChannelsConverter::recognises(bytes)) {
+        const VdrChannelsConverter conf(bytes);
+        result.format = Import::Format::ChannelsConf;
+        result.sources = conf.satelliteSources();
+        if (!source.isEmpty())
+            result.source = conf.sourceLike(source);
+        else if (result.sources.size() == 1)
+            result.source = result.sources.first();
+        if (result.source.isEmpty())
+            return result;
+        const VdrChannelsConverter::Result taken = conf.convert(result.source);
+        result.transponders = taken.transponders;
+        result.skipped = taken.skipped;
+        return result;
+    }
+    DvbScanTableConverter converter;
+    converter.addTable(bytes);
     result.transponders = converter.transponders();
     result.skipped = converter.skipped() + converter.duplicates();
     return result;

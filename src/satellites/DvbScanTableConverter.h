@@ -29,14 +29,25 @@ public:
     int skipped() const { return m_skipped; }
     int duplicates() const { return m_duplicates; }
 
-    // One scan table read for a satellite list: its transponders, and how many of its entries
-    // were left out (outside the band, of another kind, or a repeat of a transponder taken).
+    // One table read for a satellite list: its transponders, and how many of its entries were
+    // left out (outside the band, of another kind, or a repeat of a transponder taken).
+    // A VDR channels.conf (recognised by its content) is read by VdrChannelsConverter for one
+    // satellite: `source` if the file has services there, else its only satellite. The import
+    // then names the file's satellites and the one taken; it has no transponder when the file
+    // holds no satellite service at all, when `source` is not among its satellites, or when the
+    // file has several and none was named.
     struct Import {
+        enum class Format { ScanTable, ChannelsConf };
         QList<TransponderEntry> transponders;
         int skipped = 0;
         AppError error; // the table could not be read
+        Format format = Format::ScanTable;
+        QStringList sources; // a channels.conf: its satellite sources ("S19.2E"), as it spells them
+        QString source;      // the one imported; empty when none was
+        // A channels.conf of cable or terrestrial services only: nothing to take.
+        bool noSatelliteService() const { return format == Format::ChannelsConf && sources.isEmpty(); }
     };
-    static Import importTable(const QString& path);
+    static Import importTable(const QString& path, const QString& source = QString());
 
     // Spellings of the scan tables to the texts of the satellite list file; empty when unknown.
     static QString transmissionModeOf(const QString& deliverySystem, const QString& modulation);

@@ -9,6 +9,7 @@
 #include "platform/FileChooser.h"
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListWriter.h"
+#include "satellites/SourceChoice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +67,24 @@ std::optional<DvbScanTableConverter::Import> SatelliteFileCommands::chooseScanTa
     if (table.error) {
         reports::ShowFileError(m_s, table.error, msg::ErrorInFileReadingAborted);
         return std::nullopt;
+    }
+    if (table.noSatelliteService()) {
+        const QString text =
+            GetMessageText(m_s, msg::NoSatelliteService).arg(QDir::toNativeSeparators(*path));
+        reports::ShowInformation(m_s, msg::NoSatelliteService, text, reports::applicationTitle());
+        return std::nullopt;
+    }
+    if (table.format == DvbScanTableConverter::Import::Format::ChannelsConf && table.source.isEmpty()) {
+        // A receiver's list of several satellites: one of them goes into this list.
+        SourceChoice choice(m_s, table.sources);
+        m_s.showModal(choice);
+        if (choice.chosen().isEmpty())
+            return std::nullopt;
+        table = DvbScanTableConverter::importTable(*path, choice.chosen());
+        if (table.error) {
+            reports::ShowFileError(m_s, table.error, msg::ErrorInFileReadingAborted);
+            return std::nullopt;
+        }
     }
     return table;
 }

@@ -26,7 +26,8 @@ public:
     bool write(const QString& path, const QString& description, const QList<TransponderEntry>& transponders);
     // The scan table the user chooses (open dialog titled `title`, in the system's folder of DVB-S
     // tables where there is one); nothing when cancelled or unreadable (shown with
-    // msg::ErrorInFileReadingAborted).
+    // msg::ErrorInFileReadingAborted). A VDR channels.conf of several satellites asks for one in
+    // the satellite choice; one without any satellite service is refused (msg::NoSatelliteService).
     std::optional<DvbScanTableConverter::Import> chooseScanTable(const QString& title);
     // msg::TranspondersImported: how many transponders the import took and how many it left out.
     void showImported(const DvbScanTableConverter::Import& table);

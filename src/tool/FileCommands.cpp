@@ -116,6 +116,7 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
     QString input;
     QString output;
     QString comment;
+    QString source;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -123,6 +124,8 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
             output = args[++i];
         else if (a == QLatin1String("--comment") && hasValue)
             comment = args[++i];
+        else if (a == QLatin1String("--source") && hasValue)
+            source = args[++i];
         else if (a.startsWith(QLatin1String("-")) || !input.isEmpty())
             return wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
         else
@@ -133,12 +136,34 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
     if (refuseFiles(command, input, output, err))
         return ExitTrouble;
     const ReadableName readable(input);
-    const DvbScanTableConverter::Import table = DvbScanTableConverter::importTable(readable.path());
+    const DvbScanTableConverter::Import table = DvbScanTableConverter::importTable(readable.path(), source);
     if (table.error) {
         err << ProgramName << ' ' << command << ": cannot read " << shownName(input) << ": "
             << table.error.description << Qt::endl;
         return ExitTrouble;
     }
+    if (table.noSatelliteService()) {
+        err << ProgramName << ' ' << command << ": " << shownName(input)
+            << " holds no satellite service (only cable or terrestrial channels); nothing written"
+            << Qt::endl;
+        return ExitFindings;
+    }
+    if (table.format == DvbScanTableConverter::Import::Format::ChannelsConf && table.source.isEmpty()) {
+        const QString satellites = table.sources.join(QStringLiteral(", "));
+        if (source.isEmpty())
+            return wrongUse(command,
+                            shownName(input) + QStringLiteral(" holds the satellites ") + satellites +
+                                QStringLiteral(": choose one with --source"),
+                            err);
+        err << ProgramName << ' ' << command << ": no service of " << source << " in " << shownName(input)
+            << " (it holds " << satellites << "); nothing written" << Qt::endl;
+        return ExitFindings;
+    }
+    if (!source.isEmpty() && table.format == DvbScanTableConverter::Import::Format::ScanTable)
+        return wrongUse(command,
+                        QStringLiteral("--source is for a VDR channels.conf; ") + shownName(input) +
+                            QStringLiteral(" is a scan table of one satellite"),
+                        err);
     out << table.transponders.size() << " transponders imported, " << table.skipped << " skipped" << Qt::endl;
     if (table.transponders.isEmpty()) {
         err << ProgramName << ' ' << command << ": no transponder between " << device::SatBandLow << " and "

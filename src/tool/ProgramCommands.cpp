@@ -1,17 +1,23 @@
 #include "tool/ProgramCommands.h"
 
 #include "core/DataFolders.h"
+#include "core/DeviceTables.h"
 #include "datafile/DataFileCommands.h"
 #include "documents/DocumentCommands.h"
 #include "plan/PlanCheck.h"
 #include "project/ProjectLoad.h"
 #include "project/ProjectSave.h"
+#include "satellites/ProgramSearch.h"
 #include "tool/CommandLineFiles.h"
 #include "tool/CommandLineRules.h"
 #include "tool/HeadlessProgram.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 #include <optional>
 
@@ -240,6 +246,62 @@ int runLint(const QStringList& args, QTextStream& out, QTextStream& err, const S
     if (findings.isEmpty())
         return ExitOk;
     return plancheck::hasErrors(findings) ? ExitErrors : ExitFindings;
+}
+
+// Programs by part of their name in the satellite lists the program offers its inputs.
+int runFind(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString command = QStringLiteral("find");
+    HeadlessProgram::Options options;
+    useInstalledFolders(options);
+    QString text;
+    bool json = false;
+    bool textGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--app") && i + 1 < args.size())
+            useFolder(options, args[++i]);
+        else if (a == QLatin1String("--json"))
+            json = true;
+        else if (textGiven)
+            return wrongUse(command, QStringLiteral("unexpected argument ") + a, err);
+        else {
+            // A part of a name may begin with "-" ("-tv" of "n-tv"): every other word is the TEXT.
+            text = a;
+            textGiven = true;
+        }
+    }
+    if (text.trimmed().isEmpty())
+        return wrongUse(command, QStringLiteral("a TEXT to find is expected"), err);
+    if (!QFileInfo(options.appDir).isDir()) {
+        err << ProgramName << ' ' << command << ": no installation folder " << options.appDir << Qt::endl;
+        return ExitTrouble;
+    }
+    const DataFolders folders = options.userDir.isEmpty() ? DataFolders(options.appDir)
+                                                          : DataFolders(options.appDir, options.userDir);
+    const QList<ProgramHit> hits = programsearch::find(folders, text);
+    if (json) {
+        QJsonArray list;
+        for (const ProgramHit& hit : hits) {
+            bool isNumber = false;
+            const int symbolRate = hit.symbolRate.toInt(&isNumber);
+            list.append(QJsonObject{{QStringLiteral("program"), hit.program},
+                                    {QStringLiteral("satellite"), hit.satellite},
+                                    {QStringLiteral("frequency"), hit.frequency},
+                                    {QStringLiteral("polarisation"), hit.polarisation},
+                                    {QStringLiteral("band"), device::BandName(hit.band)},
+                                    {QStringLiteral("symbolRate"),
+                                     isNumber ? QJsonValue(symbolRate) : QJsonValue(hit.symbolRate)},
+                                    {QStringLiteral("file"), QDir::toNativeSeparators(hit.file)}});
+        }
+        out << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
+    } else {
+        for (const ProgramHit& hit : hits)
+            out << hit.program << '\t' << hit.satellite << '\t' << hit.frequency << '\t' << hit.polarisation
+                << '\t' << device::BandName(hit.band) << '\t' << hit.symbolRate << Qt::endl;
+    }
+    out.flush();
+    return hits.isEmpty() ? ExitFindings : ExitOk;
 }
 
 } // namespace tool::programcommands

@@ -24,5 +24,7 @@ int runProject(const QStringList& args, QTextStream& out, QTextStream& err, cons
 int runExport(const QStringList& args, QTextStream& out, QTextStream& err, const Services& services);
 // The plan check of a project or device data file: one line per finding on `out`.
 int runLint(const QStringList& args, QTextStream& out, QTextStream& err, const Services& services);
+// Programs by part of their name in the installation's and the user's satellite lists.
+int runFind(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace tool::programcommands

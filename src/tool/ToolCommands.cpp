@@ -95,9 +95,10 @@ QList<Command> commands(const programcommands::Services& services)
              "Exit status: 0 written, 1 the program reported an error (nothing written), 2 wrong use,\n"
              "the input cannot be read or OUTPUT is the input file.\n"),
          withServices(programcommands::runProject, services)},
-        {QStringLiteral("import"), QStringLiteral("make a satellite list file of a DVB-S scan table"),
+        {QStringLiteral("import"),
+         QStringLiteral("make a satellite list file of a DVB-S scan table or channels.conf"),
          QStringLiteral(
-             "Usage: ksw410-tool import SCAN-TABLE -o LIST.txt [--comment TEXT]\n\n"
+             "Usage: ksw410-tool import SCAN-TABLE -o LIST.txt [--comment TEXT] [--source S19.2E]\n\n"
              "Reads a DVB-S scan table, in the dvbv5 channel format of the dtv-scan-tables package\n"
              "([CHANNEL] blocks with DELIVERY_SYSTEM, FREQUENCY, POLARIZATION, SYMBOL_RATE, INNER_FEC)\n"
              "or in the older one-line format (\"S 11727000 V 27500000 3/4\", S2 for DVB-S2), and\n"
@@ -106,10 +107,17 @@ QList<Command> commands(const programcommands::Services& services)
              "DVB-S or DVB-S2, the code rate when the table names one. Transponders outside 10700 to\n"
              "12750 MHz, with circular polarisation, of another delivery system or repeating one\n"
              "taken already are skipped. Prints \"N transponders imported, M skipped\".\n\n"
+             "A VDR channels.conf (NAME;PROVIDER:FREQUENCY:PARAMETERS:SOURCE:SYMBOL RATE:...) is told by\n"
+             "its content: each service of the satellite becomes a program line under its transponder\n"
+             "(the name up to the first \",\" or \";\"), the services of one transponder merged, group\n"
+             "lines left out. A file without any satellite service (cable, terrestrial) is refused.\n\n"
              "  --comment TEXT  the description at the top of the file (a line break in TEXT starts\n"
-             "                  a new comment line)\n\n"
-             "Exit status: 0 written, 1 no transponder to write (nothing written), 2 the table cannot\n"
-             "be read, LIST.txt cannot be written, or wrong use.\n"),
+             "                  a new comment line)\n"
+             "  --source S      the satellite of a channels.conf to take (S19.2E; S13E and S13.0E are\n"
+             "                  one); needed when the file holds services of several satellites\n\n"
+             "Exit status: 0 written, 1 no transponder to write, no satellite service or no service of\n"
+             "--source (nothing written), 2 the table cannot be read, LIST.txt cannot be written, or\n"
+             "wrong use.\n"),
          filecommands::runImport},
         {QStringLiteral("export"), QStringLiteral("write the channel list of a project or device data file"),
          QStringLiteral(
@@ -141,6 +149,17 @@ QList<Command> commands(const programcommands::Services& services)
              "Exit status: 0 no findings, 1 warnings only, 3 errors, 2 INPUT cannot be read or loaded,\n"
              "or wrong use.\n"),
          withServices(programcommands::runLint, services)},
+        {QStringLiteral("find"), QStringLiteral("find programs by name in the satellite lists"),
+         QStringLiteral(
+             "Usage: ksw410-tool find TEXT [--app DIR] [--json]\n\n"
+             "Looks for TEXT, without regard to case, in the program names of every satellite list the\n"
+             "program offers its inputs: those of the installation (default: found as the program finds\n"
+             "it, with the user's own lists over it; --app DIR: DIR alone). Prints one line per program:\n"
+             "program, satellite, frequency (MHz), polarisation, band and symbol rate, TAB between them.\n\n"
+             "  --json  a JSON list of objects with the keys program, satellite, frequency (a number),\n"
+             "          polarisation (\"H\" or \"V\"), band, symbolRate and file\n\n"
+             "Exit status: 0 found, 1 nothing found, 2 wrong use or no installation folder.\n"),
+         programcommands::runFind},
     };
 }
 

@@ -149,6 +149,18 @@ void MainMenus::buildFileMenu()
 
 void MainMenus::buildOtherMenus()
 {
+    QMenu* edit = addMenu(QStringLiteral("mEditMain"));
+    addCaption(edit, msg::MenuEdit, QStringLiteral("&Edit"));
+    QAction* undo = addItem(edit, QStringLiteral("mUndo"), msg::MenuUndo, QStringLiteral("&Undo"));
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = addItem(edit, QStringLiteral("mRedo"), msg::MenuRedo, QStringLiteral("&Redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
+    QAction* find =
+        addItem(edit, QStringLiteral("mFind"), msg::MenuFindProgram, QStringLiteral("&Find Program..."));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QObject::connect(edit, &QMenu::aboutToShow, &m_window, [this] { syncEditMenu(); });
+
     m_rasterMenu = addMenu(QStringLiteral("mRMain"));
     addCaption(m_rasterMenu, msg::MenuFrequencyStep, QStringLiteral("Frequency &Step"));
     m_rasterSeparator = m_rasterMenu->addSeparator();
@@ -189,6 +201,7 @@ void MainMenus::bind()
 {
     m_binder.addSync([this] { syncRasterMenu(); });
     m_binder.addSync([this] { syncRecentFiles(); });
+    m_binder.addSync([this] { syncEditMenu(); });
     bindDeviceMenu();
     MainFormControls& f = m_session.form;
     for (int k = 0; k < static_cast<int>(f.mLng.size()); ++k)
@@ -242,6 +255,9 @@ void MainMenus::bindCommands()
     connectItem(QStringLiteral("mPlan"), [this] { planview::mPlan_Click(m_session); });
     connectItem(QStringLiteral("mHHelp"), [this] { helpmenu::mHHelp_Click(m_session); });
     connectItem(QStringLiteral("mHAbout"), [this] { helpmenu::mHAbout_Click(m_session); });
+    connectItem(QStringLiteral("mUndo"), [this] { m_form.mUndo_Click(); });
+    connectItem(QStringLiteral("mRedo"), [this] { m_form.mRedo_Click(); });
+    connectItem(QStringLiteral("mFind"), [this] { m_form.mFind_Click(); });
 }
 
 void MainMenus::connectItem(const QString& name, const std::function<void()>& reaction)
@@ -309,4 +325,11 @@ void MainMenus::applyCaptions()
         else if (auto* action = qobject_cast<QAction*>(entry.item))
             action->setText(text);
     }
+}
+
+// Undo and Redo are offered while the history has a step that way.
+void MainMenus::syncEditMenu()
+{
+    m_window.findChild<QAction*>(QStringLiteral("mUndo"))->setEnabled(m_form.history().canUndo());
+    m_window.findChild<QAction*>(QStringLiteral("mRedo"))->setEnabled(m_form.history().canRedo());
 }

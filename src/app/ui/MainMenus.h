@@ -14,7 +14,7 @@ class QMenu;
 class QObject;
 class Session;
 
-// The main window's menu bar: File, Frequency Step, View, Satellites, Device, Language and ?. Each
+// The main window's menu bar: File, Edit, Frequency Step, View, Satellites, Device, Language and ?. Each
 // item shows its mirror of the main form and runs its reaction; the raster items and the recent
 // files come and go with their mirrors.
 class MainMenus
@@ -49,6 +49,7 @@ private:
     void connectItem(const QString& name, const std::function<void()>& reaction);
     void syncRasterMenu();
     void syncRecentFiles();
+    void syncEditMenu();
 
     QMainWindow& m_window;
     Session& m_session;

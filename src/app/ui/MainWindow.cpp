@@ -214,7 +214,8 @@ void MainWindow::react(const std::function<void()>& reaction)
         return;
     ++m_reactionDepth;
     try {
-        reaction();
+        // Every user command runs here: its change of the plan can be undone.
+        m_form.history().run(m_session, reaction);
     } catch (const ProgramEnd& end) {
         --m_reactionDepth;
         endProgram(end.status);

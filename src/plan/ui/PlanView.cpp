@@ -1,6 +1,7 @@
 #include "plan/ui/PlanView.h"
 
 #include "plan/PlanWindow.h"
+#include "plan/ui/FindProgramView.h"
 #include "plan/ui/PlanCanvas.h"
 #include "platform/ui/QtWindows.h"
 
@@ -55,4 +56,5 @@ void registerPlanViews(QtWindows& windows)
     windows.registerView(PlanWindow::Name, [&windows](Dialog& dialog, QWidget* parent) -> DialogView* {
         return new PlanView(static_cast<PlanWindow&>(dialog), windows.runner(), parent);
     });
+    registerFindProgramView(windows);
 }

@@ -26,5 +26,5 @@ private:
     PlanWindow& m_window;
 };
 
-// Registers the frequency-plan window's view.
+// Registers the views of the plan's windows: the frequency plan and Find Program.
 void registerPlanViews(QtWindows& windows);

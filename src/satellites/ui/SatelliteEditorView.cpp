@@ -6,6 +6,8 @@
 #include "platform/ui/QtWindows.h"
 #include "platform/ui/Twips.h"
 #include "satellites/SatelliteEditor.h"
+#include "satellites/SourceChoice.h"
+#include "satellites/ui/SourceChoiceView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -426,5 +428,8 @@ void registerSatelliteViews(QtWindows& windows)
 {
     windows.registerView(SatelliteEditor::Name, [&windows](Dialog& dialog, QWidget* parent) -> DialogView* {
         return new SatelliteEditorView(static_cast<SatelliteEditor&>(dialog), windows.runner(), parent);
+    });
+    windows.registerView(SourceChoice::Name, [&windows](Dialog& dialog, QWidget* parent) -> DialogView* {
+        return new SourceChoiceView(static_cast<SourceChoice&>(dialog), windows.runner(), parent);
     });
 }
