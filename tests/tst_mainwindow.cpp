@@ -388,6 +388,15 @@ private slots:
         QCOMPARE(p.status("stsMode"), "Operation mode: " + p.s().form.cbxCfg.text());
         QVERIFY(p.status("stsFile").isEmpty());
 
+        // Looking at the Expert page (which fills in the recommended levels) leaves nothing to save.
+        auto* tabs = p.window->findChild<QTabWidget*>("tbMode");
+        QVERIFY(tabs);
+        for (const int tab : {1, 0}) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+            QCOMPARE(tabs->currentIndex(), tab);
+            QCOMPARE(p.window->windowTitle(), QString("KSW410 "));
+        }
+
         p.changePlan();
         QCOMPARE(p.window->windowTitle(), QString("KSW410 *"));
 

@@ -23,8 +23,23 @@ QByteArray planFingerprint(const Session& s)
             << c.kind;
     }
     // A store that cannot be read counts as empty: the reading error shows where the store is used.
+    // Levels of 0 count as the recommended ones that the Expert page fills in when it is opened:
+    // looking at the page changes nothing the technician would want to save.
     QByteArray store;
-    if (!store::ReadStoreBytes(s, &store))
+    if (!store::ReadStoreBytes(s, &store)) {
+        for (int n = 1; n <= store::RecordCount && n * ChannelRecord::Size <= store.size(); ++n) {
+            const qsizetype at = qsizetype(n - 1) * ChannelRecord::Size;
+            ChannelRecord r = store::decodeRecord(store.mid(at, ChannelRecord::Size));
+            const HardwareDefaultRow row = s.hardwareRow(n);
+            if (r.inputAgc == 0)
+                r.inputAgc = row.inputAgc;
+            if (r.outputAgc == 0)
+                r.outputAgc = row.outputAgc;
+            if (r.amplifierStep == 0)
+                r.amplifierStep = row.amplifierStep;
+            store.replace(at, ChannelRecord::Size, store::encodeRecord(r));
+        }
         out << store;
+    }
     return bytes;
 }
