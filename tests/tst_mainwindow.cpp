@@ -378,9 +378,9 @@ private slots:
         }
     }
 
-    // The title names the file the plan was last saved to or loaded from, and marks a plan that
-    // changed since; the status bar shows the raster, the working mode and that file.
-    void titleMarksAChangedPlan()
+    // The status bar shows the raster, the working mode and the file the plan was last saved to
+    // or loaded from, marked once the plan has changed since; the title stays the device name.
+    void statusMarksAChangedPlan()
     {
         Started p;
         QCOMPARE(p.window->windowTitle(), QString("KSW410 "));
@@ -394,20 +394,22 @@ private slots:
         for (const int tab : {1, 0}) {
             QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
             QCOMPARE(tabs->currentIndex(), tab);
-            QCOMPARE(p.window->windowTitle(), QString("KSW410 "));
+            QVERIFY(p.status("stsFile").isEmpty());
         }
 
         p.changePlan();
-        QCOMPARE(p.window->windowTitle(), QString("KSW410 *"));
+        QCOMPARE(p.status("stsFile"), QString("*"));
 
         p.saveHexFile("Plant.hex");
-        QCOMPARE(p.window->windowTitle(), QString("Plant.hex - KSW410"));
-        QCOMPARE(p.status("stsFile"), QDir::toNativeSeparators(p.workPath("Plant.hex")));
+        const QString file = QDir::toNativeSeparators(p.workPath("Plant.hex"));
+        QCOMPARE(p.status("stsFile"), file);
+        QCOMPARE(p.window->windowTitle(), QString("KSW410 "));
 
         p.changePlan();
-        QCOMPARE(p.window->windowTitle(), QString("Plant.hex* - KSW410"));
+        QCOMPARE(p.status("stsFile"), file + "*");
         p.changePlan(); // back to the band the file holds: nothing left to save
-        QCOMPARE(p.window->windowTitle(), QString("Plant.hex - KSW410"));
+        QCOMPARE(p.status("stsFile"), file);
+        QCOMPARE(p.window->windowTitle(), QString("KSW410 "));
 
         p.window->findChild<QAction*>("mLng0")->trigger();
         QCOMPARE(p.status("stsRaster"), QString("Frequenzraster: ZRL640"));
@@ -471,7 +473,8 @@ private slots:
         QCOMPARE(p.window->quits, QList<int>{0});
     }
 
-    // The window opens where it stood, as large as it was, when it last closed.
+    // Given a place keeper, the window opens where it stood, as large as it was, when it last closed
+    // (the program keeps places for the run only, in memory).
     void windowKeepsItsPlace()
     {
         MemorySettings settings;

@@ -639,10 +639,9 @@ private slots:
         QCOMPARE(app.chooser.requests().last().fileName, QString("Thor 0.8W.txt"));
     }
 
-    // Each kind of file remembers, in the stored settings, the folder its last file was chosen in:
-    // the next run opens there until a file of its own is taken, a folder that has gone is passed
-    // over, and another kind knows nothing of it.
-    void eachKindOfFileRemembersItsFolder()
+    // No folder outlives a run: after a file was chosen, the stored settings hold nothing new, and
+    // the next run's first dialog opens in the current folder.
+    void noFolderOutlivesTheRun()
     {
         MemorySettings stored;
         QTemporaryDir lists;
@@ -657,20 +656,13 @@ private slots:
             satellites::mSatEdit_Click(s);
             QCOMPARE(app.chooser.requests().last().folder, QDir::currentPath() + "/");
         }
+        QCOMPARE(stored.size(), 0);
         TestApp app;
         Session& s = *app.session;
         s.settings = &stored;
         app.chooser.expect(std::nullopt);
         satellites::mSatEdit_Click(s);
-        QCOMPARE(app.chooser.requests().last().folder, lists.path() + "/");
-        QCOMPARE(filedialog::initialFolder(s, FileDialogRequest::Kind::Project), QDir::currentPath() + "/");
-        s.lastFolder = "/elsewhere/";
-        QCOMPARE(filedialog::initialFolder(s, FileDialogRequest::Kind::SatelliteList),
-                 QString("/elsewhere/"));
-        s.lastFolder.clear();
-        QVERIFY(lists.remove());
-        QCOMPARE(filedialog::initialFolder(s, FileDialogRequest::Kind::SatelliteList),
-                 QDir::currentPath() + "/");
+        QCOMPARE(app.chooser.requests().last().folder, QDir::currentPath() + "/");
     }
 
     // Delete Satellite starts among the satellite lists with an empty name field, whatever the last

@@ -78,46 +78,11 @@ void rememberFileName(Session& s, const QString& path)
     s.lastFileName = path.mid(lastSeparator(path) + 1);
 }
 
-QString folderKey(FileDialogRequest::Kind kind)
-{
-    // A group of its own, apart from the language and the recent files.
-    switch (kind) {
-    case FileDialogRequest::Kind::Other:
-        break;
-    case FileDialogRequest::Kind::DataFile:
-        return QStringLiteral("Desktop/Folders/DataFile");
-    case FileDialogRequest::Kind::Project:
-        return QStringLiteral("Desktop/Folders/Project");
-    case FileDialogRequest::Kind::SatelliteList:
-        return QStringLiteral("Desktop/Folders/SatelliteList");
-    case FileDialogRequest::Kind::Export:
-        return QStringLiteral("Desktop/Folders/Export");
-    }
-    return QString();
-}
-
-QString initialFolder(const Session& s, FileDialogRequest::Kind kind, bool withSeparator)
+QString initialFolder(const Session& s, FileDialogRequest::Kind, bool withSeparator)
 {
     if (!s.lastFolder.isEmpty())
         return s.lastFolder;
-    const QString key = folderKey(kind);
-    if (!key.isEmpty()) {
-        const std::optional<QString> stored = s.settings->value(s.settingsApplication(), key);
-        // A folder that has gone since (a stick pulled out) is passed over.
-        if (stored && !stored->isEmpty() && QFileInfo(*stored).isDir())
-            return stored->endsWith(QLatin1Char('/')) ? *stored : *stored + QLatin1Char('/');
-    }
     return QDir::currentPath() + (withSeparator ? QStringLiteral("/") : QString());
-}
-
-void rememberFolder(Session& s, FileDialogRequest::Kind kind, const QString& path)
-{
-    const QString key = folderKey(kind);
-    const qsizetype cut = lastSeparator(path);
-    if (key.isEmpty() || cut < 0)
-        return;
-    // A failed write is not reported: the folder then simply is not remembered.
-    s.settings->setValue(s.settingsApplication(), key, QDir::fromNativeSeparators(path.left(cut + 1)));
 }
 
 } // namespace filedialog

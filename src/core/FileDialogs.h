@@ -33,13 +33,9 @@ void rememberPath(Session& session, const QString& path);
 // project and device data file commands.
 void rememberFileName(Session& session, const QString& path);
 
-// The folder a dialog of `kind` opens in: the last-used folder; before this run has one, the folder
-// the kind's last file was chosen in (kept in the stored settings) while it exists; else the current
-// directory, followed by a separator when `withSeparator`.
+// The folder a dialog opens in: the last-used folder; before this run has one, the current
+// directory, followed by a separator when `withSeparator`. No folder is kept from one run to the
+// next: the language is the only setting that outlives a run.
 QString initialFolder(const Session& session, FileDialogRequest::Kind kind, bool withSeparator = true);
-// Stores the folder of `path` as the one the next dialog of `kind` opens in (nothing for Other).
-void rememberFolder(Session& session, FileDialogRequest::Kind kind, const QString& path);
-// The stored setting that keeps the folder of `kind`; empty for Other.
-QString folderKey(FileDialogRequest::Kind kind);
 
 } // namespace filedialog

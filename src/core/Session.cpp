@@ -68,8 +68,6 @@ std::optional<QString> Session::chooseFile(const FileDialogRequest& request)
 {
     events->refresh();
     const std::optional<QString> chosen = chooser->choose(request);
-    if (chosen)
-        filedialog::rememberFolder(*this, request.kind, *chosen);
     // Every save command, and its question about an existing file, works on the name with the
     // ending of the chosen filter.
     if (!chosen || request.mode != FileDialogRequest::Mode::Save)

@@ -23,6 +23,8 @@ class MemorySettings : public Settings
 public:
     std::optional<QString> value(const QString& application, const QString& key) const override;
     bool setValue(const QString& application, const QString& key, const QString& value) override;
+    // How many values are kept.
+    qsizetype size() const { return m_values.size(); }
 
 private:
     QHash<QString, QString> m_values;

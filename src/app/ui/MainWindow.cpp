@@ -135,27 +135,25 @@ void MainWindow::buildStatusBar()
     m_stsFile = label("stsFile", 1);
 }
 
-QString MainWindow::titleFor(const QString& caption, const QString& planFile, bool changed)
+QString MainWindow::fileStatusFor(const QString& planFile, bool changed)
 {
+    // The title stays the device name; the status bar says where the plan came from and marks it
+    // once it has changed since.
     const QString mark = changed ? QStringLiteral("*") : QString();
-    if (planFile.isEmpty())
-        return changed ? caption.trimmed() + QLatin1Char(' ') + mark : caption;
-    return QFileInfo(planFile).fileName() + mark + QStringLiteral(" - ") + caption.trimmed();
+    return QDir::toNativeSeparators(planFile) + mark;
 }
 
 void MainWindow::bindFrame()
 {
     MainFormControls& f = m_session.form;
     m_binder.addSync([this, &f] {
-        const bool changed = m_form.planChanged();
-        setWindowTitle(
-            titleFor(f.caption.isEmpty() ? device::ApplicationTitle : f.caption, m_form.planFile(), changed));
+        setWindowTitle(f.caption.isEmpty() ? device::ApplicationTitle : f.caption);
         m_stsRaster->setText(GetMessageText(m_session, msg::FrequencyStepHeading).trimmed() +
                              QLatin1Char(' ') + raster::CurrentRasterName(m_session));
         m_stsMode->setText(GetMessageText(m_session, msg::WorkingModeLabel) + QLatin1Char(' ') +
                            f.cbxCfg.text());
-        m_stsFile->setText(QDir::toNativeSeparators(m_form.planFile()));
-        m_stsFile->setToolTip(m_stsFile->text());
+        m_stsFile->setText(fileStatusFor(m_form.planFile(), m_form.planChanged()));
+        m_stsFile->setToolTip(QDir::toNativeSeparators(m_form.planFile()));
     });
 
     m_menus->bind();

@@ -56,9 +56,9 @@ public:
     void keepPlace(WindowPlaces& places);
     static inline const QString PlaceName = QStringLiteral("frmMain");
 
-    // The title: the device's caption, after the file the plan was last loaded from or saved to;
-    // a "*" marks a plan changed since ("Plant.hex* - KSW410", "KSW410 *" before any file).
-    static QString titleFor(const QString& caption, const QString& planFile, bool changed);
+    // The status bar's file part: the file the plan was last loaded from or saved to, and a "*"
+    // when the plan changed since ("/job/Plant.hex*", "*" before any file).
+    static QString fileStatusFor(const QString& planFile, bool changed);
 
     // The status the program ends with, once it is ending.
     std::optional<int> endStatus() const { return m_endStatus; }

@@ -12,6 +12,7 @@
 #include "plan/PlanWindow.h"
 #include "plan/ui/PlanView.h"
 #include "platform/Clock.h"
+#include "platform/Settings.h"
 #include "platform/ui/DesignFont.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtFileChooser.h"
@@ -85,8 +86,11 @@ int run(QApplication& app, bool quitWhenShown, const std::function<void()>& atFi
     Session session(folders.installation(), runFolder->path(), prompter, chooser, clock);
     session.folders = folders;
     QtSettings settings(QStringLiteral("Kest"));
-    // The windows' places follow the device name, as the language does.
-    WindowPlaces places(settings, [&session] { return session.settingsApplication(); });
+    // A window closed and opened again in the same run comes back where it stood. Places are kept
+    // for the run only: the language is the only setting that outlives it, and the main window's
+    // first place is the system's choice.
+    MemorySettings runPlaces;
+    WindowPlaces places(runPlaces, [&session] { return session.settingsApplication(); });
     QtTranslations translations;
     QtHelp help(session.appPath(QStringLiteral("Help")));
     help.keepPlace(&places);

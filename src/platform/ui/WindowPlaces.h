@@ -7,8 +7,8 @@ class QWidget;
 class Settings;
 
 // Where the program's windows stood and how large they were when they last closed, kept in the
-// stored settings (a group of its own, "Desktop/Windows", apart from the language) so that the next
-// opening, in this run or the next, finds them there again.
+// settings it is given (a group of its own, "Desktop/Windows") so that the next opening finds them
+// there again. The program gives it settings that last for the run only.
 class WindowPlaces
 {
 public:
