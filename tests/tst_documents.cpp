@@ -45,7 +45,8 @@ QByteArray umlautSatelliteList()
 {
     QString text = "# Umlaut-Satellit\r\n#\r\n";
     for (int t = 0; t < 8; ++t) {
-        text += QString::number(10744 + 20 * t) + "\th\tDVB-S\t22000\t5/6\t" + QString::number(t + 1) + "\t\r\n";
+        text +=
+            QString::number(10744 + 20 * t) + "\th\tDVB-S\t22000\t5/6\t" + QString::number(t + 1) + "\t\r\n";
         for (int k = 1; k <= 12; ++k)
             text += QString("\t\t\tSüdwest Öffnung %1.%2 Grüße\r\n").arg(t + 1).arg(k);
     }
@@ -361,8 +362,7 @@ private slots:
         QTest::newRow("ASCII") << "Ch1 (10760MHz): LNB1" << QByteArray("Ch1 (10760MHz): LNB1");
         QTest::newRow("RTF's own characters") << "{a}\\b" << QByteArray("\\{a\\}\\\\b");
         QTest::newRow("TAB") << "TestSat\t11.778" << QByteArray("TestSat\\tab 11.778");
-        QTest::newRow("Latin-1 part of Windows-1252")
-            << "Grüße Öl" << QByteArray("Gr\\'fc\\'dfe \\'d6l");
+        QTest::newRow("Latin-1 part of Windows-1252") << "Grüße Öl" << QByteArray("Gr\\'fc\\'dfe \\'d6l");
         QTest::newRow("Windows-1252 above 0x7F outside Latin-1")
             << "\u20ac \u201eZweites\u201c" << QByteArray("\\'80 \\'84Zweites\\'93");
         QTest::newRow("outside Windows-1252") << "\u03a9 \u2265" << QByteArray("\\u937? \\u8805?");
@@ -426,8 +426,8 @@ private slots:
         s.form.Rtb.text = "Ch1: --\n\nCh2: --\n";
         s.form.txtExpOvw.text = "TP 1: LNB 1\r\n     aktiv\r\n";
         const PrintJob list = documents::channelListJob(s);
-        QCOMPARE(list.lines, QStringList({"KSW410  - Configuration settings", "Date: 12-13-2026", Dashes77, "",
-                                          "Ch1: --", "", "Ch2: --"}));
+        QCOMPARE(list.lines, QStringList({"KSW410  - Configuration settings", "Date: 12-13-2026", Dashes77,
+                                          "", "Ch1: --", "", "Ch2: --"}));
         QCOMPARE(list.flow, PrintJob::Flow::Wrapped);
         QCOMPARE(list.marginsMm, QMarginsF(20.32, 20.32, 20.32, 20.32));
         QCOMPARE(list.fontFamily, QString("Courier New"));
@@ -533,10 +533,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no ending") << "list" << "list.rtf";
-        QTest::newRow("upper case ending") << "list.RTF" << "list.RTF";
-        QTest::newRow("mixed case ending") << "LIST.Rtf" << "LIST.Rtf";
-        QTest::newRow("another ending") << "list.txt" << "list.txt.rtf";
+        QTest::newRow("no ending") << "list"
+                                   << "list.rtf";
+        QTest::newRow("upper case ending") << "list.RTF"
+                                           << "list.RTF";
+        QTest::newRow("mixed case ending") << "LIST.Rtf"
+                                           << "LIST.Rtf";
+        QTest::newRow("another ending") << "list.txt"
+                                        << "list.txt.rtf";
     }
     void exportNames()
     {
@@ -546,7 +550,9 @@ private slots:
         run.app.chooser.expect(run.path(typed));
         run.app.prompter.expect(BoxAnswer::Ok, "Channel list saved successfull.");
         QVERIFY(documents::ExportChannelList(run.s()));
-        QCOMPARE(QDir(run.app.tempDir()).entryList({"*.*"}, QDir::Files).filter(typed.left(4), Qt::CaseInsensitive),
+        QCOMPARE(QDir(run.app.tempDir())
+                     .entryList({"*.*"}, QDir::Files)
+                     .filter(typed.left(4), Qt::CaseInsensitive),
                  QStringList{written});
         QCOMPARE(run.s().lastFolder, run.app.tempDir() + '/');
         QCOMPARE(run.s().lastFileName, written); // the name of the file written
@@ -576,8 +582,8 @@ private slots:
     void exportPaths_data()
     {
         QTest::addColumn<bool>("pdf");
-        QTest::addColumn<QString>("name");  // empty: the dialog is cancelled; "old": a file that exists
-        QTest::addColumn<int>("overwrite"); // the answer to "File exists! Overwrite it?"; -1: not asked
+        QTest::addColumn<QString>("name");   // empty: the dialog is cancelled; "old": a file that exists
+        QTest::addColumn<int>("overwrite");  // the answer to "File exists! Overwrite it?"; -1: not asked
         QTest::addColumn<QString>("report"); // the box after the question; empty: none
         const QString saved = "Channel list saved successfull.";
         const QString yes = QString::number(int(BoxAnswer::Yes));
@@ -588,8 +594,8 @@ private slots:
             QTest::addRow("%s: overwrite Cancel", kind) << pdf << "old" << int(BoxAnswer::Cancel) << "";
             QTest::addRow("%s: folder missing", kind) << pdf << "missing/list" << -1 << "Main Form\r\n";
         }
-        QTest::addRow("pdf: no PDF made") << true << "list" << -1
-                                          << "57Main Form\r\npaper jam.  Saving channel list canceled.";
+        QTest::addRow("pdf: no PDF made")
+            << true << "list" << -1 << "57Main Form\r\npaper jam.  Saving channel list canceled.";
     }
     void exportPaths()
     {
@@ -637,7 +643,8 @@ private slots:
                      qPrintable(box.text));
             QVERIFY(s.lastFileName.isEmpty());
         } else if (!written) {
-            QCOMPARE(s.lastFileName, name.isEmpty() ? QString("before.cfg") : QString("old") + (pdf ? ".pdf" : ".rtf"));
+            QCOMPARE(s.lastFileName,
+                     name.isEmpty() ? QString("before.cfg") : QString("old") + (pdf ? ".pdf" : ".rtf"));
         }
     }
 
@@ -917,8 +924,10 @@ private slots:
         if (!box.isEmpty())
             app.prompter.expect(BoxAnswer::Ok, box);
         const QHash<QString, std::function<void(Session&)>> run{
-            {"mPrint2", documents::mPrint2_Click},         {"mRMRtbPrint", documents::mRMRtbPrint_Click},
-            {"mRMExpTxtPrn", documents::mRMExpTxtPrn_Click}, {"mPrintPrv", documents::mPrintPrv_Click},
+            {"mPrint2", documents::mPrint2_Click},
+            {"mRMRtbPrint", documents::mRMRtbPrint_Click},
+            {"mRMExpTxtPrn", documents::mRMExpTxtPrn_Click},
+            {"mPrintPrv", documents::mPrintPrv_Click},
             {"mRMExpTxtPrv", documents::mRMExpTxtPrv_Click}};
         run[command](s);
         QCOMPARE(app.prompter.shown().size(), box.isEmpty() ? 0 : 1);
@@ -928,7 +937,8 @@ private slots:
         QCOMPARE(asked.size(), jobs);
         QCOMPARE(printing.printed.size() + printing.previewed.size(), jobs);
         if (jobs)
-            QVERIFY(asked.first().lines.first().contains(overview ? "Expert-Configuration" : " Configuration"));
+            QVERIFY(
+                asked.first().lines.first().contains(overview ? "Expert-Configuration" : " Configuration"));
         QCOMPARE(s.form.Rtb.text, listBefore);
     }
 
@@ -993,7 +1003,8 @@ private slots:
                 QVERIFY2(!fonts.contains("Courier") && !fonts.contains("LiberationMono"), qPrintable(fonts));
             // 10 points: the line's ink is about 10 points high, whatever the font.
             const InkBox b = inkBoxes(pdf).first();
-            QVERIFY2(b.bottom - b.top > 8 && b.bottom - b.top < 14, qPrintable(QString::number(b.bottom - b.top)));
+            QVERIFY2(b.bottom - b.top > 8 && b.bottom - b.top < 14,
+                     qPrintable(QString::number(b.bottom - b.top)));
         }
     }
 
@@ -1024,14 +1035,30 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("outcome"); // "dialog", "printed list", "printed overview", "preview ..."
-        QTest::newRow("File > Export") << "mFile" << "mExp" << "dialog";
-        QTest::newRow("File > Export as PDF") << "mFile" << "mExpPdf" << "dialog";
-        QTest::newRow("File > Print") << "mFile" << "mPrint2" << "printed list";
-        QTest::newRow("File > Print Preview") << "mFile" << "mPrintPrv" << "previewed list";
-        QTest::newRow("list > Save as Rtf") << "mRMRtbMain" << "mRMRtbSvRtf" << "dialog";
-        QTest::newRow("list > Print") << "mRMRtbMain" << "mRMRtbPrint" << "printed list";
-        QTest::newRow("overview > Print") << "mRMExpTxtMain" << "mRMExpTxtPrn" << "printed overview";
-        QTest::newRow("overview > Print Preview") << "mRMExpTxtMain" << "mRMExpTxtPrv" << "previewed overview";
+        QTest::newRow("File > Export") << "mFile"
+                                       << "mExp"
+                                       << "dialog";
+        QTest::newRow("File > Export as PDF") << "mFile"
+                                              << "mExpPdf"
+                                              << "dialog";
+        QTest::newRow("File > Print") << "mFile"
+                                      << "mPrint2"
+                                      << "printed list";
+        QTest::newRow("File > Print Preview") << "mFile"
+                                              << "mPrintPrv"
+                                              << "previewed list";
+        QTest::newRow("list > Save as Rtf") << "mRMRtbMain"
+                                            << "mRMRtbSvRtf"
+                                            << "dialog";
+        QTest::newRow("list > Print") << "mRMRtbMain"
+                                      << "mRMRtbPrint"
+                                      << "printed list";
+        QTest::newRow("overview > Print") << "mRMExpTxtMain"
+                                          << "mRMExpTxtPrn"
+                                          << "printed overview";
+        QTest::newRow("overview > Print Preview") << "mRMExpTxtMain"
+                                                  << "mRMExpTxtPrv"
+                                                  << "previewed overview";
     }
     void menuItemsRunTheirCommands()
     {
@@ -1068,9 +1095,12 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("preview");
         QTest::addColumn<QString>("pdf");
-        QTest::newRow("German") << 0 << "Druck&vorschau..." << "Als &PDF exportieren...";
-        QTest::newRow("English") << 1 << "Print Pre&view..." << "Export as P&DF...";
-        QTest::newRow("third language") << 2 << "Print Pre&view..." << "Export as P&DF...";
+        QTest::newRow("German") << 0 << "Druck&vorschau..."
+                                << "Als &PDF exportieren...";
+        QTest::newRow("English") << 1 << "Print Pre&view..."
+                                 << "Export as P&DF...";
+        QTest::newRow("third language") << 2 << "Print Pre&view..."
+                                        << "Export as P&DF...";
     }
     void newCaptionsInEveryLanguage()
     {
@@ -1132,13 +1162,16 @@ private slots:
 
         const QString pdfOut = inst.tempDir() + "/tool.pdf";
         err.clear();
-        QCOMPARE(runTool({"export", testDataPath("full-plan.hex"), "-o", pdfOut, "--app", inst.appDir()}, &err), 0);
+        QCOMPARE(
+            runTool({"export", testDataPath("full-plan.hex"), "-o", pdfOut, "--app", inst.appDir()}, &err),
+            0);
         const QString text = pdfPages(pdfOut).join('\n');
         QVERIFY2(text.contains("KSW410 - Configuration settings") && text.contains("Ch9"), qPrintable(text));
 
         // Wrong use.
         err.clear();
-        QCOMPARE(runTool({"export", project, "-o", inst.tempDir() + "/x.txt", "--app", inst.appDir()}, &err), 2);
+        QCOMPARE(runTool({"export", project, "-o", inst.tempDir() + "/x.txt", "--app", inst.appDir()}, &err),
+                 2);
         QVERIFY(err.contains("OUTPUT ends in .rtf or .pdf"));
         err.clear();
         QCOMPARE(runTool({"export", rtfOut, "-o", pdfOut, "--app", inst.appDir()}, &err), 2);
@@ -1164,7 +1197,8 @@ private slots:
         env.remove("QT_QPA_PLATFORM");
         env.remove("DISPLAY");
         tool.setProcessEnvironment(env);
-        tool.start(KSW_TOOL_PATH, {"export", testDataPath("project/Plant.cfg"), "-o", pdfOut, "--app", inst.appDir()});
+        tool.start(KSW_TOOL_PATH,
+                   {"export", testDataPath("project/Plant.cfg"), "-o", pdfOut, "--app", inst.appDir()});
         QVERIFY(tool.waitForFinished(60000));
         QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
         QVERIFY(pdfPages(pdfOut).join('\n').contains("KSW410 - Configuration settings"));

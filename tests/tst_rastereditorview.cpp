@@ -13,6 +13,40 @@
 #include <QTableWidget>
 #include <QTest>
 
+namespace
+{
+
+// The program loaded and set up, its windows shown for real; view() opens the raster editor on the
+// selected raster (Edit) and waits until it is active.
+struct EditorOpen {
+    TestApp app;
+    MainForm form{*app.session};
+    QtWindows windows;
+    QtWindowEvents events{[this] { windows.refresh(); }};
+
+    EditorOpen()
+    {
+        Session& s = *app.session;
+        form.Form_Load();
+        form.Form_Activate();
+        windows.setRunner([](const FormBinder::Reaction& reaction) { reaction(); });
+        registerRasterViews(windows);
+        s.windows = &windows;
+        s.events = &events;
+    }
+    RasterEditorView* view()
+    {
+        form.mREdit_Click();
+        auto* editor = qobject_cast<RasterEditorView*>(windows.openView(QStringLiteral("dlgNewTP")));
+        if (!editor)
+            return nullptr;
+        editor->sync();
+        return QTest::qWaitForWindowActive(editor) ? editor : nullptr;
+    }
+};
+
+} // namespace
+
 class TestRasterEditorView : public QObject
 {
     Q_OBJECT
@@ -21,23 +55,11 @@ private slots:
     // a cell edited through the cell editor, a mark set, the unit switched, the raster saved.
     void bindsTheEditor()
     {
-        TestApp app;
-        Session& s = *app.session;
-        MainForm form(s);
-        form.Form_Load();
-        form.Form_Activate();
-        QtWindows windows;
-        windows.setRunner([](const FormBinder::Reaction& reaction) { reaction(); });
-        registerRasterViews(windows);
-        QtWindowEvents events([&windows] { windows.refresh(); });
-        s.windows = &windows;
-        s.events = &events;
-
-        form.mREdit_Click();
-        auto* view = qobject_cast<RasterEditorView*>(windows.openView(QStringLiteral("dlgNewTP")));
+        EditorOpen open;
+        TestApp& app = open.app;
+        QtWindows& windows = open.windows;
+        RasterEditorView* view = open.view();
         QVERIFY(view);
-        view->sync();
-        QVERIFY(QTest::qWaitForWindowActive(view));
         QTableWidget* grid = view->flgTPMap;
         QCOMPARE(view->windowTitle(), QStringLiteral("Edit Transponder Map"));
         QCOMPARE(view->cmdOK->text(), QStringLiteral("Save"));
@@ -92,24 +114,12 @@ private slots:
     // Escape only drops the cell's edit.
     void escapeLeavesAsCancelDoes()
     {
-        TestApp app;
-        Session& s = *app.session;
-        MainForm form(s);
-        form.Form_Load();
-        form.Form_Activate();
-        QtWindows windows;
-        windows.setRunner([](const FormBinder::Reaction& reaction) { reaction(); });
-        registerRasterViews(windows);
-        QtWindowEvents events([&windows] { windows.refresh(); });
-        s.windows = &windows;
-        s.events = &events;
+        EditorOpen open;
+        TestApp& app = open.app;
+        QtWindows& windows = open.windows;
         const QByteArray before = readAll(app.appPath("ZRL640.map"));
-
-        form.mREdit_Click();
-        auto* view = qobject_cast<RasterEditorView*>(windows.openView(QStringLiteral("dlgNewTP")));
+        RasterEditorView* view = open.view();
         QVERIFY(view);
-        view->sync();
-        QVERIFY(QTest::qWaitForWindowActive(view));
         QTableWidget* grid = view->flgTPMap;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(grid->item(2, 1)).center());
@@ -135,22 +145,9 @@ private slots:
     // not the box's "190"; what follows is typed after it.
     void digitOverASelectionStandsAlone()
     {
-        TestApp app;
-        Session& s = *app.session;
-        MainForm form(s);
-        form.Form_Load();
-        form.Form_Activate();
-        QtWindows windows;
-        windows.setRunner([](const FormBinder::Reaction& reaction) { reaction(); });
-        registerRasterViews(windows);
-        QtWindowEvents events([&windows] { windows.refresh(); });
-        s.windows = &windows;
-        s.events = &events;
-        form.mREdit_Click();
-        auto* view = qobject_cast<RasterEditorView*>(windows.openView(QStringLiteral("dlgNewTP")));
+        EditorOpen open;
+        RasterEditorView* view = open.view();
         QVERIFY(view);
-        view->sync();
-        QVERIFY(QTest::qWaitForWindowActive(view));
         QTableWidget* grid = view->flgTPMap;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(grid->item(3, 1)).center());

@@ -248,7 +248,8 @@ private slots:
         const store::StoreCounts after = store::storeCounts();
         // Recreated (1), the raster's IF of each of the nine records (9), read once (1).
         QVERIFY2(after.opens - before.opens <= 11, qPrintable(QString::number(after.opens - before.opens)));
-        QVERIFY2(after.writes - before.writes <= 10, qPrintable(QString::number(after.writes - before.writes)));
+        QVERIFY2(after.writes - before.writes <= 10,
+                 qPrintable(QString::number(after.writes - before.writes)));
         QCOMPARE(channellist::rebuildCount() - listsBefore, 1);
         QVERIFY(!app.session->form.Rtb.text.isEmpty());
     }
@@ -374,7 +375,8 @@ private slots:
     void listingMatchesTheSystemsFilter_data()
     {
         QTest::addColumn<QString>("pattern");
-        for (const char* pattern : {"*.map", "*.MAP", "*", "*.*", "?RL*", "*a*a*", "*.txt", "B*d.map", "[BZ]*"})
+        for (const char* pattern :
+             {"*.map", "*.MAP", "*", "*.*", "?RL*", "*a*a*", "*.txt", "B*d.map", "[BZ]*"})
             QTest::newRow(pattern) << QString::fromLatin1(pattern);
     }
     void listingMatchesTheSystemsFilter()

@@ -1,6 +1,7 @@
 // The baseline of bench_startup: a bare Qt Widgets window process that shows text (a menu bar with
-// one menu and a label with one line), ending when first activated (its figures are taken at that moment). Any window that shows text
-// pays for the font database on its first text measurement, so the baseline does too.
+// one menu and a label with one line), ending when first activated (its figures are taken at that moment).
+// Any window that shows text pays for the font database on its first text measurement, so the baseline does
+// too.
 #include "PeakMemory.h"
 
 #include <QApplication>
@@ -22,8 +23,7 @@ protected:
         if (e->type() == QEvent::WindowActivate) {
             std::fputs("shown\n", stdout);
             std::fflush(stdout);
-            if (!m_said)
-            {
+            if (!m_said) {
                 printProcessorTime();
                 printPeakMemory();
             }

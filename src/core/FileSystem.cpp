@@ -99,7 +99,8 @@ bool FileExists(const QString& path)
     const QDir dir = fi.dir();
     if (!dir.exists())
         return false;
-    return !matchingNames(dir, name, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
+    return !matchingNames(dir, name, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)
+                .isEmpty();
 }
 
 std::unique_ptr<QTemporaryDir> makeRunFolder(QString* why)
@@ -118,7 +119,8 @@ FileStamp stampOf(const QString& path)
 {
     FileStamp stamp;
 #ifdef Q_OS_UNIX
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return stamp;
     stamp.exists = true;

@@ -79,7 +79,7 @@ enum Number : int {
     InstallationFileNotOverwritten = 3073,     // "%1 belongs to the program's installation ... other name."
     RecentFileMissing = 3074,                  // "The file is no longer there: moved, renamed or deleted."
     RecentFileMissingRemove = 3075, // "%1 is no longer there: ... Remove it from the list of recent files?"
-    SavePlanBeforeExit = 3080, // "The channel plan has been changed ... Save the device data file?"
+    SavePlanBeforeExit = 3080,      // "The channel plan has been changed ... Save the device data file?"
 
     // Edit menu, Find Program and the channels.conf import.
     MenuEdit = 3090,                  // "&Edit"

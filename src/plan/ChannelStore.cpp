@@ -251,6 +251,18 @@ AppError WriteStoreBytes(Session& session, const QByteArray& bytes)
     return AppError{};
 }
 
+ChannelRecord withRecommendedLevels(const Session& session, int n, ChannelRecord r)
+{
+    const HardwareDefaultRow row = session.hardwareRow(n);
+    if (r.inputAgc == 0)
+        r.inputAgc = row.inputAgc;
+    if (r.outputAgc == 0)
+        r.outputAgc = row.outputAgc;
+    if (r.amplifierStep == 0)
+        r.amplifierStep = row.amplifierStep;
+    return r;
+}
+
 AppError CompleteLevels(Session& session)
 {
     for (int n = 1; n <= RecordCount; ++n) {
@@ -258,13 +270,7 @@ AppError CompleteLevels(Session& session)
         ChannelRecord r = ReadRecord(session, n, &error);
         if (error)
             return error;
-        const HardwareDefaultRow row = session.hardwareRow(n);
-        if (r.inputAgc == 0)
-            r.inputAgc = row.inputAgc;
-        if (r.outputAgc == 0)
-            r.outputAgc = row.outputAgc;
-        if (r.amplifierStep == 0)
-            r.amplifierStep = row.amplifierStep;
+        r = withRecommendedLevels(session, n, r);
         if (const AppError failed = WriteRecord(session, n, r))
             return failed;
     }

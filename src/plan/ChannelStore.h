@@ -55,6 +55,8 @@ ChannelRecord ReadRecord(Session& session, int n, AppError* error = nullptr);
 // Replaces levels of 0 by the recommended ones of HW.cfg. Stops at the first record that cannot be
 // read or written and returns its error.
 [[nodiscard]] AppError CompleteLevels(Session& session);
+// Record n with its levels of 0 replaced as CompleteLevels replaces them.
+ChannelRecord withRecommendedLevels(const Session& session, int n, ChannelRecord record);
 
 // Operations on the nine in-memory output channels.
 void ClearChannels(Session& session);

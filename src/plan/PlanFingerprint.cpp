@@ -29,15 +29,9 @@ QByteArray planFingerprint(const Session& s)
     if (!store::ReadStoreBytes(s, &store)) {
         for (int n = 1; n <= store::RecordCount && n * ChannelRecord::Size <= store.size(); ++n) {
             const qsizetype at = qsizetype(n - 1) * ChannelRecord::Size;
-            ChannelRecord r = store::decodeRecord(store.mid(at, ChannelRecord::Size));
-            const HardwareDefaultRow row = s.hardwareRow(n);
-            if (r.inputAgc == 0)
-                r.inputAgc = row.inputAgc;
-            if (r.outputAgc == 0)
-                r.outputAgc = row.outputAgc;
-            if (r.amplifierStep == 0)
-                r.amplifierStep = row.amplifierStep;
-            store.replace(at, ChannelRecord::Size, store::encodeRecord(r));
+            const ChannelRecord r = store::decodeRecord(store.mid(at, ChannelRecord::Size));
+            store.replace(at, ChannelRecord::Size,
+                          store::encodeRecord(store::withRecommendedLevels(s, n, r)));
         }
         out << store;
     }
