@@ -1073,6 +1073,7 @@ private slots:
         s.printing = &printing;
         s.form.Rtb.text = "Ch1: --\n";
         s.form.txtExpOvw.text = "TP 1: LNB 1\r\n";
+        window.expertView(); // the Expert page is built when first used
         window.refreshWindows();
         QAction* action = actionIn(&window, menu, item);
         QVERIFY(action);

@@ -192,6 +192,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, place);
         Fixture f;
+        f.window->expertView(); // the Expert page is built when first used
         const auto* widget = f.window->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);

@@ -191,7 +191,7 @@ void MainLayout::sizeModePicture(Places& p)
 
 // ---- on the widgets ---------------------------------------------------------------------------------
 
-MainLayout::MainLayout(QMainWindow& window, QTabWidget& tbMode, StandardView& standard, ExpertView& expert,
+MainLayout::MainLayout(QMainWindow& window, QTabWidget& tbMode, StandardView& standard, ExpertView* expert,
                        Session& session)
     : m_window(window), m_tbMode(tbMode), m_standard(standard), m_expert(expert), m_session(session)
 {
@@ -246,7 +246,7 @@ MainLayout::Places MainLayout::read() const
 
     p.tbMode = placeOf(&m_tbMode);
     p.picStd = placeOf(&m_standard);
-    p.picExp = placeOf(&m_expert);
+    p.picExp = m_expert ? placeOf(m_expert) : p.picStd;
     p.pageBorder = borderOf(&m_standard);
 
     for (int i = 0; i < device::InputCount; ++i) {
@@ -282,7 +282,8 @@ void MainLayout::write(const Places& p)
     StandardView& s = m_standard;
     put(&m_tbMode, p.tbMode);
     put(&m_standard, p.picStd);
-    put(&m_expert, p.picExp);
+    if (m_expert)
+        put(m_expert, p.picExp);
     for (int i = 0; i < device::InputCount; ++i) {
         put(s.cbxSat[i], p.cbxSat[i]);
         put(s.cbxSatBd[i], p.cbxSatBd[i]);
@@ -314,16 +315,20 @@ void MainLayout::hideInputAgc()
     ListControl& agc = m_session.form.cbxExpInAgc;
     agc.enabled = false;
     agc.visible = false;
-    m_expert.lblExpInAgc->hide();
-    m_expert.cbxExpInAgc->setEnabled(false);
-    m_expert.cbxExpInAgc->hide();
+    if (!m_expert)
+        return;
+    m_expert->lblExpInAgc->hide();
+    m_expert->cbxExpInAgc->setEnabled(false);
+    m_expert->cbxExpInAgc->hide();
 }
 
 void MainLayout::layOutExpertPage(WindowState state)
 {
     expert::DrawExpertPicture(m_session);
-    FormBinder::showPicture(m_expert.picTPExp, m_session.form.picTPExp);
-    expertlayout::apply(m_expert, state == WindowState::Minimised);
+    if (!m_expert)
+        return;
+    FormBinder::showPicture(m_expert->picTPExp, m_session.form.picTPExp);
+    expertlayout::apply(*m_expert, state == WindowState::Minimised);
 }
 
 void MainLayout::showModePicture()

@@ -80,8 +80,10 @@ public:
     // Inner width of the Standard page box.
     static int standardInnerWidth(const Places& places);
 
-    MainLayout(QMainWindow& window, QTabWidget& tbMode, StandardView& standard, ExpertView& expert,
+    // The Expert page is built when it is first shown: until then its rules are left out.
+    MainLayout(QMainWindow& window, QTabWidget& tbMode, StandardView& standard, ExpertView* expert,
                Session& session);
+    void setExpertView(ExpertView* expert) { m_expert = expert; }
 
     // Runs the rules on the window as it is now (every size change, minimising and restoring).
     void apply();
@@ -104,7 +106,7 @@ private:
     QMainWindow& m_window;
     QTabWidget& m_tbMode;
     StandardView& m_standard;
-    ExpertView& m_expert;
+    ExpertView* m_expert;
     Session& m_session;
     bool m_applying = false;
 };

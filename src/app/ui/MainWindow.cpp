@@ -60,7 +60,6 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
                                           [this](const FormBinder::Reaction& reaction) { react(reaction); });
     bindFrame();
     m_standard->bind(m_binder, m_session, [this] { m_form.cmdCreate_Click(); });
-    m_expert->bind(m_binder, m_session, [this] { m_form.cmdCreate_Click(); });
     m_channelList =
         new ChannelListView(m_session, m_binder, m_standard->Rtb, m_standard->cbxInFreq, m_txtPrgInf, this);
     m_contextHelp = new ContextHelp(
@@ -74,7 +73,7 @@ MainWindow::MainWindow(Session& session, MainForm& form, QWidget* parent)
     m_events = std::make_unique<QtWindowEvents>([this] { refreshWindows(); });
     m_previousEvents = m_session.events;
     m_session.events = m_events.get();
-    m_layout = std::make_unique<MainLayout>(*this, *m_tbMode, *m_standard, *m_expert, m_session);
+    m_layout = std::make_unique<MainLayout>(*this, *m_tbMode, *m_standard, m_expert, m_session);
 
     resize(twips::size(DesignWidth, DesignHeight));
 }
@@ -103,10 +102,7 @@ void MainWindow::buildFrame()
     // The page boxes lie on top of the tab strip, not inside it.
     m_standard = new StandardView(client);
     m_standard->setGeometry(twips::rect(240, 120, 11265, 7665));
-    m_expert = new ExpertView(client);
-    m_expert->setGeometry(twips::rect(240, 4680, 11265, 7665));
     m_standard->raise();
-    m_expert->raise();
 
     m_txtPrgInf = placeAt<QPlainTextEdit>(client, QStringLiteral("txtPrgInf"), 960, 0, 615, 495);
     QPalette yellow = platformPalette();
@@ -168,7 +164,6 @@ void MainWindow::bindFrame()
         react([this] { m_form.tbMode_Click(); });
     });
     m_binder.bindControl(m_standard, f.picStd);
-    m_binder.bindControl(m_expert, f.picExp);
     m_binder.bindText(m_txtPrgInf, f.txtPrgInf);
 }
 
@@ -176,11 +171,36 @@ void MainWindow::applyCaptions()
 {
     m_menus->applyCaptions();
     m_standard->applyCaptions(m_session);
+    if (m_expert)
+        m_expert->applyCaptions(m_session);
+}
+
+ExpertView* MainWindow::expertView()
+{
+    if (m_expert)
+        return m_expert;
+    // Built when first shown: a start that stays on the Standard page does without it. It lies on
+    // top of the tab strip like the Standard page, below the program-name pop-up.
+    m_expert = new ExpertView(centralWidget());
+    m_expert->setGeometry(twips::rect(240, 4680, 11265, 7665));
+    m_expert->raise();
+    m_txtPrgInf->raise();
     m_expert->applyCaptions(m_session);
+    m_expert->bind(m_binder, m_session, [this] { m_form.cmdCreate_Click(); });
+    m_binder.bindControl(m_expert, m_session.form.picExp);
+    if (m_layout) {
+        m_layout->setExpertView(m_expert);
+        // A window not shown yet keeps the design places until its first layout.
+        if (isVisible())
+            m_layout->apply();
+    }
+    return m_expert;
 }
 
 void MainWindow::syncFromSession()
 {
+    if (m_session.form.picExp.visible)
+        expertView();
     applyCaptions();
     m_binder.sync();
     applyFocus();

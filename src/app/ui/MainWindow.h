@@ -46,7 +46,8 @@ public:
     MainForm& form() { return m_form; }
     FormBinder& binder() { return m_binder; }
     StandardView* standardView() const { return m_standard; }
-    ExpertView* expertView() const { return m_expert; }
+    // The Expert page, built on first use.
+    ExpertView* expertView();
     QTabWidget* tabStrip() const { return m_tbMode; }
     ChannelListView* channelList() const { return m_channelList; }
     ContextHelp* contextHelp() const { return m_contextHelp; }
