@@ -110,6 +110,28 @@ QString inputsText(const Session& s)
 
 const QString StartInputsText = "2 0 1|3 2 2|0 0 0|1 3 4";
 
+// The program after its start with input 2 on "HighSat" (band 3) and output channel 1
+// assigned to it through Add.
+struct AssignedOnHighSat {
+    TestApp app;
+    Session& s = *app.session;
+    MainForm form{s};
+    int highSat = -1;
+
+    AssignedOnHighSat()
+    {
+        app.addFixture("HighSat.txt", "Channellists/HighSat.txt");
+        form.Form_Load();
+        form.Form_Activate();
+        highSat = static_cast<int>(s.SatelliteList.indexOf("HighSat"));
+        standard::selectSatellite(s, 1, highSat);
+        standard::selectBand(s, 1, 3);
+        standard::selectOutputChannel(s, 0);
+        standard::selectInput(s, 1);
+        standard::cmdAdd_Click(s);
+    }
+};
+
 } // namespace
 
 class TestLnbSettings : public QObject
@@ -341,18 +363,11 @@ private slots:
     // A cancelled dialog gives the Standard page nothing to ask about: its channel stays assigned.
     void cancelledDialogLeavesTheStandardPageAlone()
     {
-        TestApp app;
-        Session& s = *app.session;
-        app.addFixture("HighSat.txt", "Channellists/HighSat.txt");
-        MainForm form(s);
-        form.Form_Load();
-        form.Form_Activate();
-        const int highSat = static_cast<int>(s.SatelliteList.indexOf("HighSat"));
-        standard::selectSatellite(s, 1, highSat);
-        standard::selectBand(s, 1, 3);
-        standard::selectOutputChannel(s, 0);
-        standard::selectInput(s, 1);
-        standard::cmdAdd_Click(s);
+        AssignedOnHighSat plan;
+        TestApp& app = plan.app;
+        Session& s = plan.s;
+        MainForm& form = plan.form;
+        const int highSat = plan.highSat;
         const OutputChannel assigned = s.channel(1);
         QCOMPARE(assigned.lnb, uint8_t(2));
         s.form.tbModeIndex = 1;
@@ -377,18 +392,10 @@ private slots:
     // them and deal with the channel of the changed input now, not at the next switch of pages.
     void okShowsTheNewInputsOnTheStandardPageAtOnce()
     {
-        TestApp app;
-        Session& s = *app.session;
-        app.addFixture("HighSat.txt", "Channellists/HighSat.txt");
-        MainForm form(s);
-        form.Form_Load();
-        form.Form_Activate();
-        const int highSat = static_cast<int>(s.SatelliteList.indexOf("HighSat"));
-        standard::selectSatellite(s, 1, highSat);
-        standard::selectBand(s, 1, 3);
-        standard::selectOutputChannel(s, 0);
-        standard::selectInput(s, 1);
-        standard::cmdAdd_Click(s);
+        AssignedOnHighSat plan;
+        TestApp& app = plan.app;
+        Session& s = plan.s;
+        MainForm& form = plan.form;
         QCOMPARE(s.channel(1).lnb, uint8_t(2));
         s.form.tbModeIndex = 1;
         form.tbMode_Click();

@@ -32,7 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-MainForm::MainForm(Session& session) : m_s(session), m_keptPlan(planFingerprint(session))
+MainForm::MainForm(Session& session) : m_s(session)
 {
     // The Expert page shows the store's records; the raster selection below it rewrites them.
     m_s.onRasterSelected = [](Session& s) {
@@ -235,7 +235,8 @@ bool MainForm::queryUnload()
 
 bool MainForm::planChanged() const
 {
-    return planFingerprint(m_s) != m_keptPlan;
+    // Before the form has loaded there is no plan of the user's to lose.
+    return !m_keptPlan.isEmpty() && planFingerprint(m_s) != m_keptPlan;
 }
 
 void MainForm::mLPrj_Click()

@@ -88,7 +88,8 @@ private:
     bool saveHexFile();
 
     Session& m_s;
-    // The plan's fingerprint when it was last written or read (planFingerprint).
+    // The plan's fingerprint when it was last written or read (planFingerprint); empty until the
+    // form has loaded.
     QByteArray m_keptPlan;
     QString m_planFile;
     RecentFiles m_recent;
