@@ -8,11 +8,13 @@
 #include "platform/ui/WindowPlaces.h"
 #include "support/StartedProgram.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -247,6 +249,16 @@ private slots:
         QCOMPARE(f.window->findChild<QWidget*>("lblInFreq")->palette().color(QPalette::WindowText),
                  QColor(Qt::white));
         QCOMPARE(f.window->size(), twips::size(11895, 8625));
+
+        // The settings frame's title is larger; the lists and buttons inside keep the program's
+        // font, and so do the lists' drop-down lists.
+        QCOMPARE(f.window->findChild<QGroupBox*>("frSettings")->font().pointSizeF(), 9.75);
+        for (const char* name : {"cbxLnbSel", "cbxInFreq", "cbxUCh", "txtInFreq", "cmdAdd", "cmdCreate"})
+            QCOMPARE(f.window->findChild<QWidget*>(name)->font(), QApplication::font());
+        auto* outputs = f.window->findChild<QComboBox*>("cbxUCh");
+        outputs->showPopup();
+        QCOMPARE(outputs->view()->font(), QApplication::font());
+        outputs->hidePopup();
 
         QPlainTextEdit* rtb = f.window->standardView()->Rtb;
         QCOMPARE(rtb->font().pointSizeF(), 8.25);

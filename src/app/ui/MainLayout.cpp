@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -31,9 +30,6 @@ constexpr int ListGap = 250;
 constexpr int ScrollGap = 100;
 // The mode picture is this much narrower than the mode list less the scroll bar.
 constexpr int PictureShortfall = 50;
-// Height of the tabs: low enough to end above the page boxes even in the smallest window, whose
-// pages begin about 360 twips below the top of the tab strip.
-constexpr int TabHeight = 300;
 
 int whole(double twips)
 {
@@ -195,9 +191,6 @@ MainLayout::MainLayout(QMainWindow& window, QTabWidget& tbMode, StandardView& st
                        Session& session)
     : m_window(window), m_tbMode(tbMode), m_standard(standard), m_expert(expert), m_session(session)
 {
-    // The page boxes lie on the tab strip; its tabs stay above them, where they can be clicked.
-    m_tbMode.tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { height: %1px; }").arg(twips::toPixels(TabHeight)));
 }
 
 MainLayout::WindowState MainLayout::windowState() const

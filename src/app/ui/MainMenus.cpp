@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/RecentFiles.h"
 #include "app/Shell.h"
+#include "app/ui/MenuColours.h"
 #include "core/Controls.h"
 #include "core/MainFormControls.h"
 #include "core/MessageCatalogue.h"
@@ -12,26 +13,18 @@
 #include "documents/DocumentCommands.h"
 #include "plan/PlanCheck.h"
 #include "plan/PlanWindow.h"
-#include "platform/ui/BgrColour.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/DesignPlace.h"
 
 #include <QAction>
-#include <QColor>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
-#include <cstdint>
 
 namespace
 {
-
-QString cssColour(std::uint32_t bgr)
-{
-    return colourFromBgr(bgr).name();
-}
 
 // A click on a greyed item of `menu` that `handled` takes: the menu closes and the item's
 // reaction runs once it has. Qt gives a disabled item no click of its own.
@@ -74,6 +67,7 @@ MainMenus::MainMenus(QMainWindow& window, Session& session, MainForm& form, Form
 QMenu* MainMenus::addMenu(const QString& name)
 {
     QMenu* menu = m_window.menuBar()->addMenu(QString());
+    m_colours->apply(menu);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     return menu;
@@ -94,19 +88,8 @@ QAction* MainMenus::addItem(QMenu* menu, const QString& name, int number, const 
 
 void MainMenus::build()
 {
-    const QString white = cssColour(bgr::White);
-    const QString blue = cssColour(bgr::WindowBlue);
-    // The highlighted item: dark blue on white, which reads as well as white on the window blue
-    // does not; an item that cannot be chosen: pale blue, plainly apart from the white ones.
-    const QString darkBlue = QColor(0, 40, 110).name();
-    const QString paleBlue = QColor(140, 188, 247).name();
-    m_window.menuBar()->setStyleSheet(
-        QStringLiteral("QMenuBar, QMenu { background-color: %1; color: %2; }"
-                       "QMenuBar::item { background: transparent; }"
-                       "QMenuBar::item:selected, QMenu::item:selected "
-                       "{ background-color: %2; color: %3; }"
-                       "QMenuBar::item:disabled, QMenu::item:disabled { color: %4; }")
-            .arg(blue, white, darkBlue, paleBlue));
+    m_colours = new MenuColours(m_window.menuBar());
+    m_colours->apply(m_window.menuBar());
     buildFileMenu();
     buildOtherMenus();
 }

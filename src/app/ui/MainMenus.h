@@ -8,6 +8,7 @@
 #include <vector>
 
 class MainForm;
+class MenuColours;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -57,6 +58,7 @@ private:
     FormBinder& m_binder;
     FormBinder::Runner m_react;
 
+    MenuColours* m_colours = nullptr; // owned by the menu bar
     QMenu* m_rasterMenu = nullptr;
     QAction* m_rasterSeparator = nullptr;
     QList<QAction*> m_rasterItems;

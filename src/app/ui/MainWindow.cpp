@@ -4,6 +4,7 @@
 #include "app/ui/FileDrops.h"
 #include "app/ui/MainLayout.h"
 #include "app/ui/MainMenus.h"
+#include "app/ui/TabStrip.h"
 #include "core/AppError.h"
 #include "core/DeviceTables.h"
 #include "core/MainFormControls.h"
@@ -94,7 +95,7 @@ void MainWindow::buildFrame()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    m_tbMode = placeAt<QTabWidget>(client, QStringLiteral("tbMode"), 720, 720, 11535, 8295);
+    m_tbMode = placeAt<TabStrip>(client, QStringLiteral("tbMode"), 720, 720, 11535, 8295);
     m_tbMode->setPalette(platformPalette());
     m_tbMode->addTab(new QWidget, QStringLiteral("Standard"));
     m_tbMode->addTab(new QWidget, QStringLiteral("Expert"));

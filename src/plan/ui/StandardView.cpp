@@ -61,6 +61,18 @@ void setWrappedText(QPushButton* button, const QString& text)
     button->setText(shown);
 }
 
+// Gives a list box not yet shown its font without the change event: a list box answers that event
+// by building its drop-down list at once, which it otherwise builds when first opened.
+void setListFont(QComboBox* list, const QFont& font)
+{
+    struct Quiet : QObject {
+        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FontChange; }
+    } quiet;
+    list->installEventFilter(&quiet);
+    list->setFont(font);
+    list->removeEventFilter(&quiet);
+}
+
 } // namespace
 
 StandardView::StandardView(QWidget* parent) : QFrame(parent)
@@ -123,7 +135,10 @@ void StandardView::buildSettings()
     // The lists and buttons keep the platform's look inside the blue frame.
     for (QWidget* child : frSettings->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         child->setPalette(platformPalette());
-        child->setFont(QApplication::font());
+        if (auto* list = qobject_cast<QComboBox*>(child))
+            setListFont(list, QApplication::font());
+        else
+            child->setFont(QApplication::font());
     }
     lblLnbSel =
         placeAt<QLabel>(frSettings, QStringLiteral("lblLnbSel"), 720, FrameLabelTop, 1335, FrameLabelHeight);

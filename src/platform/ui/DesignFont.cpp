@@ -3,22 +3,17 @@
 #include <QFontDatabase>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QHash>
 
 namespace
 {
 
-// Looking a family up in the font database is slow and the window asks for the same few families
-// many times: each answer is kept.
+// Whether `family` is installed: one list of the installed families, read once, answers every
+// question. Asking the database family by family resolves each name through the font configuration's
+// substitution rules, which cost as much as the rest of the window's start together.
 bool hasFamily(const QString& family)
 {
-    static QHash<QString, bool> known;
-    const auto it = known.constFind(family);
-    if (it != known.constEnd())
-        return *it;
-    const bool has = QFontDatabase::hasFamily(family);
-    known.insert(family, has);
-    return has;
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(family, Qt::CaseInsensitive);
 }
 
 } // namespace
