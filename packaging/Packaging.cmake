@@ -5,6 +5,8 @@ include(GNUInstallDirs)
 set(KSW_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 
 install(TARGETS ksw410 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The printing module, private to the program (see PrintingOnDemand).
+install(TARGETS ksw410-printing LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/ksw410/plugins)
 if(TARGET ksw410-tool)
   install(TARGETS ksw410-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -21,7 +21,10 @@ for f in ./usr/bin/ksw410 ./usr/bin/ksw410-tool ./usr/share/ksw410/HW.cfg ./usr/
   ./usr/share/icons/hicolor/48x48/apps/ksw410.png ./usr/share/man/man1/ksw410.1.gz ./usr/share/doc/ksw410/copyright; do
   grep -q " $f\$" <<<"$contents" || { echo "missing in the package: $f"; exit 1; }
 done
+grep -q " \./usr/lib/.*ksw410/plugins/ksw410-printing\.so\$" <<<"$contents" || { echo "missing in the package: the printing module"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "Qt 6 is not in Depends"; exit 1; }
+# The printing module brings Qt's print support, which the program itself does not load.
+dpkg-deb -f "$deb" Depends | grep -q libqt6printsupport6 || { echo "Qt's print support is not in Depends"; exit 1; }
 
 echo "== the unpacked program as nobody"
 work=$(mktemp -d)

@@ -2,6 +2,7 @@
 #include "core/DataFolders.h"
 #include "core/Session.h"
 #include "platform/Clock.h"
+#include "platform/ui/PrintingOnDemand.h"
 #include "raster/RasterEditor.h"
 #include "support/Files.h"
 #include "support/ScriptedPrompter.h"
@@ -152,6 +153,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(share() + "/Data"));
     }
 
+    // The installed program finds its printing module in the installation's library folder.
+    void installedProgramFindsItsPrintingModule()
+    {
+        if (qEnvironmentVariableIsSet(InstalledPrefix))
+            QSKIP("runs in the test that starts the installed program");
+        const QString module = PrintingOnDemand::modulePath(m_prefix + "/bin");
+        QVERIFY2(QFileInfo(module).isFile(), qPrintable(module));
+        QVERIFY2(module.startsWith(m_prefix + "/lib"), qPrintable(module));
+        QStringList complaints;
+        PrintingOnDemand printing(module, [&complaints](const QString& why) { complaints << why; });
+        QByteArray pdf;
+        QCOMPARE(printing.pdf(PrintJob{"KSW410", {"Ch1 ( 10760MHz )  LNB 1"}}, &pdf).status,
+                 PrintOutcome::Status::Printed);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
+        QVERIFY(pdf.startsWith("%PDF"));
+    }
+
     // The same program code, run as that user on the installed folders: a raster the user creates
     // is listed and lands in their folder; a raster of the installation is not deleted. Then the
     // companion, also as that user, reads a device data file in the user's folder.
@@ -224,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstall)
+QTEST_MAIN(TestInstall)
 #include "tst_install.moc"

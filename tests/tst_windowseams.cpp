@@ -6,7 +6,10 @@
 #include "platform/Settings.h"
 #include "platform/Windows.h"
 #include "platform/ui/DialogView.h"
+#include "platform/ui/AskingWindow.h"
 #include "platform/ui/PdfPrinting.h"
+#include "platform/ui/PrintingOnDemand.h"
+#include "platform/ui/QtPrinting.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtHelp.h"
 #include "platform/ui/QtPrompter.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -454,6 +458,62 @@ private slots:
         const QString out = QString::fromUtf8(text.readAllStandardOutput()).simplified();
         QVERIFY2(out.contains("Ch1 ( 10760MHz ) LNB 1"), qPrintable(out));
         QVERIFY(out.indexOf("Ch2") > out.indexOf("Ch1"));
+    }
+
+    // The program's printer loads its module at the first job: the module's PDF is the one the
+    // printer seam makes itself, and its print dialog belongs to the window that asks.
+    void printingModuleLoadsAtTheFirstJob()
+    {
+        QStringList complaints;
+        PrintingOnDemand printing(PrintingOnDemand::modulePath(KSW_APP_DIR),
+                                  [&complaints](const QString& why) { complaints << why; });
+        const PrintJob job{"KSW410", {"Ch1 ( 10760MHz )  LNB 1", "Ch2 ( 10900MHz )  LNB 2"}};
+        QByteArray fromModule;
+        QByteArray direct;
+        QCOMPARE(printing.pdf(job, &fromModule).status, PrintOutcome::Status::Printed);
+        QCOMPARE(pdfOf(job, &direct).status, PrintOutcome::Status::Printed);
+        QVERIFY(fromModule.startsWith("%PDF"));
+        QCOMPARE(fromModule.size(), direct.size()); // the same pages; only the time stamps differ
+
+        QWidget main;
+        main.show();
+        QDialog asking(&main);
+        asking.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&asking));
+        main.activateWindow(); // the dialog asks while the main window is the active one
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        AskingWindow scope(&asking);
+        QPointer<QWidget> owner;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&owner] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->inherits("QPrintDialog")) {
+                owner = modal->parentWidget();
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+        answer.start(10);
+        QCOMPARE(printing.print(job).status, PrintOutcome::Status::Cancelled);
+        QCOMPARE(owner.data(), &asking);
+        QVERIFY(complaints.isEmpty());
+    }
+
+    // Without its module the printer fails every job and says why each time.
+    void missingPrintingModuleFailsEveryJob()
+    {
+        QStringList complaints;
+        PrintingOnDemand printing("/nonexistent/ksw410-printing.so",
+                                  [&complaints](const QString& why) { complaints << why; });
+        const PrintJob job{"KSW410", {"x"}};
+        QByteArray pdf;
+        QCOMPARE(printing.pdf(job, &pdf).status, PrintOutcome::Status::Failed);
+        const PrintOutcome printed = printing.print(job);
+        QCOMPARE(printed.status, PrintOutcome::Status::Failed);
+        QCOMPARE(printing.preview(job).status, PrintOutcome::Status::Failed);
+        QCOMPARE(complaints.size(), 3);
+        QVERIFY2(complaints.first().contains("/nonexistent/ksw410-printing.so"), qPrintable(complaints.first()));
+        QCOMPARE(printed.error, complaints.first());
+        QVERIFY(pdf.isEmpty());
     }
 
     void failedPrintIsReported()
