@@ -9,6 +9,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -29,7 +30,6 @@ ChannelListView::ChannelListView(Session& session, FormBinder& binder, QPlainTex
     m_rtbWatched = m_rtb;
     m_rtbViewport = m_rtb->viewport();
     m_inFreqWatched = m_inFreq;
-    m_inFreqList = m_inFreq->view();
     for (QWidget* w : {m_rtbWatched.data(), m_rtbViewport.data(), m_inFreqWatched.data()})
         w->installEventFilter(this);
     buildMenu();
@@ -146,7 +146,9 @@ bool ChannelListView::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::FocusOut) {
             // Opening the list takes the focus to the list's pop-up: the timer goes on then.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && !(m_inFreqList && m_inFreqList->isVisible()))
+            const QWidget* popup = QApplication::activePopupWidget();
+            const bool listOpen = popup && popup->parentWidget() == m_inFreqWatched;
+            if (reason != Qt::PopupFocusReason && !listOpen)
                 m_tmr.stop();
         }
     }

@@ -45,7 +45,6 @@ private:
     QPointer<QWidget> m_rtbWatched;
     QPointer<QWidget> m_rtbViewport;
     QPointer<QWidget> m_inFreqWatched;
-    QPointer<QWidget> m_inFreqList;
     QPlainTextEdit* m_prgInf;
     QWidget* m_window;
     QMenu* m_menu = nullptr;
