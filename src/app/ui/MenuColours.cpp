@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -36,7 +37,10 @@ void MenuColours::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                                 const QWidget* widget) const
 {
     if (element == PE_PanelMenu) {
-        painter->fillRect(option->rect, option->palette.window());
+        // The face in the window blue, edged a little darker so that it stands apart from the
+        // window behind it, as the platform's style edges its own.
+        const QBrush face = option->palette.window();
+        qDrawPlainRect(painter, option->rect, face.color().darker(160), 1, &face);
         return;
     }
     // A menu item that can be checked shows a mark when it is checked, and nothing when it is not.
