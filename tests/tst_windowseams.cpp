@@ -5,13 +5,13 @@
 #include "platform/Help.h"
 #include "platform/Settings.h"
 #include "platform/Windows.h"
-#include "platform/ui/DialogView.h"
 #include "platform/ui/AskingWindow.h"
+#include "platform/ui/DialogView.h"
 #include "platform/ui/PdfPrinting.h"
 #include "platform/ui/PrintingOnDemand.h"
-#include "platform/ui/QtPrinting.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtHelp.h"
+#include "platform/ui/QtPrinting.h"
 #include "platform/ui/QtPrompter.h"
 #include "platform/ui/QtSettings.h"
 #include "platform/ui/QtTranslations.h"
@@ -511,7 +511,8 @@ private slots:
         QCOMPARE(printed.status, PrintOutcome::Status::Failed);
         QCOMPARE(printing.preview(job).status, PrintOutcome::Status::Failed);
         QCOMPARE(complaints.size(), 3);
-        QVERIFY2(complaints.first().contains("/nonexistent/ksw410-printing.so"), qPrintable(complaints.first()));
+        QVERIFY2(complaints.first().contains("/nonexistent/ksw410-printing.so"),
+                 qPrintable(complaints.first()));
         QCOMPARE(printed.error, complaints.first());
         QVERIFY(pdf.isEmpty());
     }

@@ -4,9 +4,9 @@
 
 #include <QMenu>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QStyleOption>
 #include <QWidget>
+#include <qdrawutil.h>
 
 MenuColours::MenuColours(QObject* owner)
 {
@@ -18,7 +18,8 @@ MenuColours::MenuColours(QObject* owner)
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const QColor text = group == QPalette::Disabled ? paleBlue : white;
         // Light too: the style would etch a greyed item's text in it.
-        for (const QPalette::ColorRole face : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light})
+        for (const QPalette::ColorRole face :
+             {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light})
             m_palette.setColor(group, face, blue);
         for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             m_palette.setColor(group, ink, text);
@@ -48,4 +49,3 @@ void MenuColours::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
-

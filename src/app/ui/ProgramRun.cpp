@@ -15,10 +15,10 @@
 #include "platform/Settings.h"
 #include "platform/ui/AskingWindow.h"
 #include "platform/ui/DesignFont.h"
+#include "platform/ui/PrintingOnDemand.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtFileChooser.h"
 #include "platform/ui/QtHelp.h"
-#include "platform/ui/PrintingOnDemand.h"
 #include "platform/ui/QtPrompter.h"
 #include "platform/ui/QtSettings.h"
 #include "platform/ui/QtTranslations.h"
@@ -95,11 +95,10 @@ int run(QApplication& app, bool quitWhenShown, const std::function<void()>& atFi
     QtTranslations translations;
     QtHelp help(session.appPath(QStringLiteral("Help")));
     help.keepPlace(&places);
-    PrintingOnDemand printing(PrintingOnDemand::modulePath(QCoreApplication::applicationDirPath()),
-                              [](const QString& why) {
-                                  QMessageBox::critical(AskingWindow::current(nullptr),
-                                                        reports::applicationTitle(), why);
-                              });
+    PrintingOnDemand printing(
+        PrintingOnDemand::modulePath(QCoreApplication::applicationDirPath()), [](const QString& why) {
+            QMessageBox::critical(AskingWindow::current(nullptr), reports::applicationTitle(), why);
+        });
     QtClipboard clipboard;
     QtWindows windows;
     registerExpertViews(windows);

@@ -1,7 +1,7 @@
 #include "platform/ui/DesignFont.h"
 
-#include <QFontDatabase>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 namespace
