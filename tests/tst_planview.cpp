@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -32,6 +33,24 @@ QColor drawnColour(PlanCanvas& canvas, const FrequencyPlan::Channel& c)
     const QImage image = canvas.grab().toImage();
     return image.pixelColor(static_cast<int>(canvas.xOf(c.low())) + 3, canvas.height() / 2);
 }
+
+// The main window over a small plan, shown, with the frequency-plan window offered through the
+// window seam.
+struct PlanWindowRun {
+    QtWindows windows; // outlives the session that shows through it
+    SmallPlan p;
+    std::optional<TestWindow> window;
+
+    PlanWindowRun()
+    {
+        registerPlanViews(windows);
+        p.s().windows = &windows;
+        window.emplace(p.s(), p.form);
+        windows.setParent(&*window);
+        windows.setRunner([this](const FormBinder::Reaction& reaction) { window->react(reaction); });
+        window->show();
+    }
+};
 
 } // namespace
 
@@ -109,14 +128,10 @@ private slots:
     // selects it in the assignment row.
     void theWindowFollowsThePlanAndTakesClicks()
     {
-        QtWindows windows; // outlives the session that shows through it
-        registerPlanViews(windows);
-        SmallPlan p;
-        p.s().windows = &windows;
-        TestWindow window(p.s(), p.form);
-        windows.setParent(&window);
-        windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
-        window.show();
+        PlanWindowRun run;
+        QtWindows& windows = run.windows;
+        SmallPlan& p = run.p;
+        TestWindow& window = *run.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         window.findChild<QAction*>("mPlan")->trigger();
@@ -172,15 +187,9 @@ private slots:
     void keysCloseTheWindow()
     {
         QFETCH(QKeySequence, key);
-        QtWindows windows;
-        registerPlanViews(windows);
-        SmallPlan p;
-        p.s().windows = &windows;
-        TestWindow window(p.s(), p.form);
-        windows.setParent(&window);
-        windows.setRunner([&window](const FormBinder::Reaction& reaction) { window.react(reaction); });
-        window.show();
-        window.findChild<QAction*>("mPlan")->trigger();
+        PlanWindowRun run;
+        QtWindows& windows = run.windows;
+        run.window->findChild<QAction*>("mPlan")->trigger();
         QPointer<PlanView> view = qobject_cast<PlanView*>(windows.openView(PlanWindow::Name));
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowActive(view));

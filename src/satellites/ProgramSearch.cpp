@@ -1,25 +1,10 @@
 #include "satellites/ProgramSearch.h"
 
 #include "core/DataFolders.h"
-#include "core/DeviceTables.h"
 #include "core/FileSystem.h"
 #include "satellites/SatelliteList.h"
 #include "satellites/SatelliteListDocument.h"
-
-namespace
-{
-
-int bandOf(int frequency, const QString& polarisation)
-{
-    const bool high = frequency > device::LowBandTop;
-    if (polarisation.compare(QLatin1String("V"), Qt::CaseInsensitive) == 0)
-        return high ? 2 : 0;
-    if (polarisation.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0)
-        return high ? 3 : 1;
-    return -1;
-}
-
-} // namespace
+#include "satellites/SatelliteListReader.h"
 
 namespace programsearch
 {
@@ -49,7 +34,7 @@ QList<ProgramHit> find(const DataFolders& folders, const QString& text)
                 hit.satellite = satellite;
                 hit.frequency = SatelliteListDocument::cleanFrequency(t.frequency).toInt();
                 hit.polarisation = t.polarisation.toUpper();
-                hit.band = bandOf(hit.frequency, t.polarisation);
+                hit.band = bandOfTransponder(t.polarisation, hit.frequency);
                 hit.symbolRate = t.symbolRate;
                 hit.file = path;
                 hits.append(hit);

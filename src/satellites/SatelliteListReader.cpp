@@ -12,17 +12,6 @@ namespace
 
 using satellites::SatelliteListLines;
 
-// Band index for a polarisation ("H" or "V", either case) and a frequency in MHz; -1 for none.
-int bandOf(QStringView polarisation, double frequency)
-{
-    const bool high = frequency > device::LowBandTop;
-    if (polarisation.compare(QLatin1String("V"), Qt::CaseInsensitive) == 0)
-        return high ? 2 : 0;
-    if (polarisation.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0)
-        return high ? 3 : 1;
-    return -1;
-}
-
 // The band entry of the reader's current line (read in the form BandSplitLines). A line of one
 // character has no second field; so neither has a transponder line without a polarisation.
 std::optional<BandEntry> bandEntryOfLine(const SatelliteListLines& line)
@@ -30,7 +19,7 @@ std::optional<BandEntry> bandEntryOfLine(const SatelliteListLines& line)
     if (line.kind() != SatelliteLineKind::Transponder || !line.hasField(1))
         return std::nullopt;
     const QStringView polarisation = line.field(1);
-    if (bandOf(polarisation, 0) < 0)
+    if (bandOfTransponder(polarisation, 0) < 0)
         return std::nullopt;
     const QString text = line.frequency();
     if (!SatelliteListReader::isNumber(text))
@@ -38,7 +27,7 @@ std::optional<BandEntry> bandEntryOfLine(const SatelliteListLines& line)
     const double value = numbers::numberOfText(text);
     if (!(value > 0))
         return std::nullopt;
-    return BandEntry{text, bandOf(polarisation, value)};
+    return BandEntry{text, bandOfTransponder(polarisation, value)};
 }
 
 AppError readError(const QString& path, int number, const QString& description)
@@ -47,6 +36,16 @@ AppError readError(const QString& path, int number, const QString& description)
 }
 
 } // namespace
+
+int bandOfTransponder(QStringView polarisation, double frequency)
+{
+    const bool high = frequency > device::LowBandTop;
+    if (polarisation.compare(QLatin1String("V"), Qt::CaseInsensitive) == 0)
+        return high ? 2 : 0;
+    if (polarisation.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0)
+        return high ? 3 : 1;
+    return -1;
+}
 
 int BandSplit::total() const
 {

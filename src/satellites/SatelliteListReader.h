@@ -20,6 +20,10 @@ struct BandEntry {
     bool operator==(const BandEntry&) const = default;
 };
 
+// The band index of a transponder (as BandEntry counts them) from its polarisation ("H" or "V",
+// either case) and its frequency in MHz; -1 for any other polarisation.
+int bandOfTransponder(QStringView polarisation, double frequency);
+
 // The transponders of one satellite list file, split into the four bands in file order.
 struct BandSplit {
     std::array<QStringList, device::BandCount> bands;
